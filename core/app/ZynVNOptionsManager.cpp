@@ -1,0 +1,53 @@
+#include "ZynVNOptionsManager.h"
+
+#include "IniFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+QString WithDelimiter(QString Path) {
+  if (!Path.endsWith('/') && !Path.endsWith('\\')) Path += '/';
+  return Path;
+}
+
+}  // namespace
+
+QString TZynVNOptionsManager::ProgramFolder() { return WithDelimiter(QCoreApplication::applicationDirPath()); }
+
+QString TZynVNOptionsManager::ComputerName() {
+  // The variable the system's other workstations use; where it is missing, the host name.
+  const QString name = qEnvironmentVariable("COMPUTERNAME");
+  return name.isEmpty() ? QSysInfo::machineHostName() : name;
+}
+
+TZynVNOptionsManager::TZynVNOptionsManager(const QString& FileName)
+    : TOV_RTIniFileOptionsManager(FileName.isEmpty() ? ProgramFolder() + "Tal_School.ini" : FileName) {
+  Load();
+}
+
+void TZynVNOptionsManager::SetSchoolName(const QString& Name) { SchoolName = Name; }
+
+void TZynVNOptionsManager::ReadOptions(TIniFile& Ini) {
+  NameServer = Ini.ReadString("SERVER", "NameServer", ComputerName());
+  if (NameServer.compare("localhost", Qt::CaseInsensitive) == 0) NameServer = ComputerName();
+  IPServer = Ini.ReadString("SERVER", "IPServer", "127.0.0.1");
+  ORBPort = Ini.ReadInteger("Options", "ORBPort", 42424);
+  SchoolName = Ini.ReadString("School", "Name", QString());
+  CacheMaxSize = Ini.ReadInteger("Cache", "MaxSize", 100);
+  CachePath = WithDelimiter(Ini.ReadString("Cache", "Path", ProgramFolder() + "Cache"));
+  DSCachePath = WithDelimiter(Ini.ReadString("Cache", "DSPath", ProgramFolder() + "DSCache"));
+  FirstRun = Ini.ReadBool("Options", "FirstRun", false);
+}
+
+void TZynVNOptionsManager::WriteOptions(TIniFile& Ini) {
+  Ini.WriteString("SERVER", "NameServer", NameServer);
+  Ini.WriteString("SERVER", "IPServer", IPServer);
+  Ini.WriteInteger("Options", "ORBPort", ORBPort);
+  Ini.WriteString("School", "Name", SchoolName);
+  Ini.WriteInteger("Cache", "MaxSize", CacheMaxSize);
+  Ini.WriteString("Cache", "Path", CachePath);
+  Ini.WriteString("Cache", "DSPath", DSCachePath);
+  Ini.WriteBool("Options", "FirstRun", FirstRun);
+}

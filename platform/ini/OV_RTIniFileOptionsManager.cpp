@@ -1,0 +1,29 @@
+#include "OV_RTIniFileOptionsManager.h"
+
+#include <utility>
+
+TOV_RTIniFileOptionsManager::TOV_RTIniFileOptionsManager(QString fileName) : fileName_(std::move(fileName)) {}
+
+bool TOV_RTIniFileOptionsManager::Load() {
+  TIniFile ini(fileName_);
+  if (!ini.Load() || ini.IsEmpty()) {
+    ResetOptions();
+    return false;
+  }
+  ReadOptions(ini);
+  return true;
+}
+
+bool TOV_RTIniFileOptionsManager::Save() {
+  // Start from the file as it is, so comments and keys owned by nobody here survive.
+  TIniFile ini(fileName_);
+  if (!ini.Load()) return false;
+  WriteOptions(ini);
+  return ini.Save();
+}
+
+void TOV_RTIniFileOptionsManager::ResetOptions() {
+  TIniFile empty(fileName_);
+  ReadOptions(empty);
+  Save();
+}

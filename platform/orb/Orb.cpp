@@ -1,0 +1,107 @@
+#include "Orb.h"
+
+#include <mutex>
+#include <thread>
+
+namespace {
+
+std::mutex g_mutex;
+CORBA::ORB_var g_orb;
+std::thread g_runThread;
+
+// Unreachable hosts must not block start-up for minutes.
+constexpr const char* kConnectTimeoutMs = "5000";
+
+}  // namespace
+
+CORBA::ORB_ptr TOrb::Instance() {
+  std::lock_guard lock(g_mutex);
+  if (CORBA::is_nil(g_orb)) {
+    const char* options[][2] = {{"nativeCharCodeSet", "UTF-8"},
+                                {"clientConnectTimeOutPeriod", kConnectTimeoutMs},
+                                {nullptr, nullptr}};
+    int argc = 0;
+    char* argv[] = {nullptr};
+    g_orb = CORBA::ORB_init(argc, argv, "omniORB4", options);
+  }
+  return g_orb.in();
+}
+
+bool TOrb::Initialised() {
+  std::lock_guard lock(g_mutex);
+  return !CORBA::is_nil(g_orb);
+}
+
+std::string TOrb::CorbalocFor(const std::string& repoId, const std::string& address) {
+  static const std::string kInet = "inet:";
+  if (address.compare(0, kInet.size(), kInet) != 0) return {};
+  const std::string hostPort = address.substr(kInet.size());
+  const auto colon = hostPort.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == hostPort.size()) return {};
+  for (char c : hostPort.substr(colon + 1))
+    if (c < '0' || c > '9') return {};
+  // Host names and addresses only: nothing that could change the URL's meaning.
+  for (char c : hostPort.substr(0, colon)) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                    c == '-' || c == '_' || c == '[' || c == ']' || c == ':';
+    if (!ok) return {};
+  }
+  // "IDL:Name:1.0" -> "Name", the key under which the server publishes its root.
+  const auto first = repoId.find(':');
+  const auto last = repoId.rfind(':');
+  if (first == std::string::npos || last == first || repoId.compare(0, first, "IDL") != 0) return {};
+  const std::string key = repoId.substr(first + 1, last - first - 1);
+  if (key.empty() || key.find('/') != std::string::npos) return {};
+  return "corbaloc::" + hostPort + "/" + key;
+}
+
+CORBA::Object_ptr TOrb::Bind(const std::string& repoId, const std::string& address) {
+  const std::string url = CorbalocFor(repoId, address);
+  if (url.empty()) return CORBA::Object::_nil();
+  CORBA::ORB_ptr orb = Instance();
+  try {
+    CORBA::Object_var obj = orb->string_to_object(url.c_str());
+    if (CORBA::is_nil(obj) || !obj->_is_a(repoId.c_str())) return CORBA::Object::_nil();
+    return obj._retn();
+  } catch (const CORBA::TRANSIENT&) {
+  } catch (const CORBA::COMM_FAILURE&) {
+  } catch (const CORBA::OBJECT_NOT_EXIST&) {
+  } catch (const CORBA::BAD_PARAM&) {
+  } catch (const CORBA::INV_OBJREF&) {
+  } catch (const CORBA::TIMEOUT&) {
+  }
+  return CORBA::Object::_nil();
+}
+
+void TOrb::StartRunThread() {
+  CORBA::ORB_ptr orb = Instance();
+  std::lock_guard lock(g_mutex);
+  if (g_runThread.joinable()) return;
+  g_runThread = std::thread([orb] {
+    try {
+      orb->run();
+    } catch (const CORBA::Exception&) {
+      // The loop ends with the ORB; nothing to report.
+    }
+  });
+}
+
+void TOrb::Shutdown() {
+  CORBA::ORB_var orb;
+  std::thread runThread;
+  {
+    std::lock_guard lock(g_mutex);
+    orb = g_orb._retn();
+    runThread = std::move(g_runThread);
+  }
+  if (CORBA::is_nil(orb)) return;
+  try {
+    orb->shutdown(true);
+  } catch (const CORBA::Exception&) {
+  }
+  if (runThread.joinable()) runThread.join();
+  try {
+    orb->destroy();
+  } catch (const CORBA::Exception&) {
+  }
+}
