@@ -1,5 +1,6 @@
 #include "Orb.h"
 
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -77,6 +78,10 @@ void TOrb::StartRunThread() {
   CORBA::ORB_ptr orb = Instance();
   std::lock_guard lock(g_mutex);
   if (g_runThread.joinable()) return;
+  // A process that ends without Shutdown() (a test, an early exit) must not end
+  // with the loop thread still joinable.
+  static const bool atExit = [] { return std::atexit([] { TOrb::Shutdown(); }) == 0; }();
+  (void)atExit;
   g_runThread = std::thread([orb] {
     try {
       orb->run();

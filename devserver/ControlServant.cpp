@@ -1,0 +1,66 @@
+#include "ControlServant.h"
+
+#include <iostream>
+
+#include "ServerState.h"
+
+namespace {
+
+[[noreturn]] void Refuse() { throw CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO); }
+
+}  // namespace
+
+CORBA::Long TControlServant::OpenSession(const char* login) {
+  const std::int32_t user = state_.FindUserByLogin(login ? login : "");
+  if (user == 0) Refuse();
+  return state_.OpenSession(user);
+}
+
+void TControlServant::DropSession(CORBA::Long session) {
+  if (!state_.DropSession(session)) Refuse();
+}
+
+CORBA::LongLong TControlServant::GetKeepAliveCount(CORBA::Long session) {
+  const auto count = state_.sessions.KeepAliveCount(session);
+  if (!count) Refuse();
+  return *count;
+}
+
+void TControlServant::QueueChange(CORBA::Long kind, CORBA::Long objectId, const TLongSeq& changedAttrs) {
+  if (!state_.store.Exists(objectId)) Refuse();
+  state_.PublishChange(kind, objectId,
+                       std::vector<std::int32_t>(changedAttrs.get_buffer(),
+                                                 changedAttrs.get_buffer() + changedAttrs.length()));
+}
+
+void TControlServant::QueueMessage(CORBA::Long session, const TActiveUserMessage& m) {
+  const TQueuedMessage message{
+      m.Kind, state_.refs->IdOf(m.Session.in()), m.Code, m.Value1, m.Value2, m.A3, m.B3, m.C3, m.A4, m.B4,
+      m.C4};
+  if (!state_.sessions.Queue(session, message)) Refuse();
+}
+
+void TControlServant::StageText(CORBA::Long objectId, const char* name, const char* value) {
+  if (!name || !state_.store.Stage(objectId, name, std::string(value ? value : ""))) Refuse();
+}
+
+void TControlServant::SetVersionRecord(const TByteSeq& record) {
+  state_.SetVersionRecord(
+      std::vector<std::uint8_t>(record.get_buffer(), record.get_buffer() + record.length()));
+}
+
+void TControlServant::SetUpdateFileName(const char* name) { state_.SetUpdateFileName(name ? name : ""); }
+
+void TControlServant::StopFileTransfer() { state_.StopFileTransfer(); }
+
+void TControlServant::StartFileTransfer() {
+  std::string error;
+  if (!state_.StartFileTransfer(&error)) {
+    std::cerr << "vintor-devserver: file transfer start failed: " << error << std::endl;
+    throw CORBA::TRANSIENT(0, CORBA::COMPLETED_YES);
+  }
+}
+
+CORBA::Long TControlServant::FindUserByLogin(const char* login) {
+  return state_.FindUserByLogin(login ? login : "");
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "DevControl.hh"
+
+class TServerState;
+
+// The test-control object (IVarnelControl); a single servant under a fixed object key.
+class TControlServant final : public virtual POA_IVarnelControl {
+ public:
+  explicit TControlServant(TServerState& state) : state_(state) {}
+
+  CORBA::Long OpenSession(const char* login) override;
+  void DropSession(CORBA::Long session) override;
+  CORBA::LongLong GetKeepAliveCount(CORBA::Long session) override;
+  void QueueChange(CORBA::Long kind, CORBA::Long objectId, const TLongSeq& changedAttrs) override;
+  void QueueMessage(CORBA::Long session, const TActiveUserMessage& message) override;
+  void StageText(CORBA::Long objectId, const char* name, const char* value) override;
+  void SetVersionRecord(const TByteSeq& record) override;
+  void SetUpdateFileName(const char* name) override;
+  void StopFileTransfer() override;
+  void StartFileTransfer() override;
+  CORBA::Long FindUserByLogin(const char* login) override;
+
+ private:
+  TServerState& state_;
+};

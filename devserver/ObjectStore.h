@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <shared_mutex>
+#include <string>
+#include <variant>
+#include <vector>
+
+// A reference to another store object, kept as its id.
+struct TObjectId {
+  std::int32_t value = 0;
+  bool operator==(const TObjectId&) const = default;
+};
+
+struct TObjectIdList {
+  std::vector<std::int32_t> ids;
+  bool operator==(const TObjectIdList&) const = default;
+};
+
+using TStringList = std::vector<std::string>;
+using TIntList = std::vector<std::int64_t>;
+using TBytes = std::vector<std::uint8_t>;
+
+using TAttrValue =
+    std::variant<std::int64_t, bool, std::string, TStringList, TIntList, TBytes, TObjectId, TObjectIdList>;
+using TAttributes = std::map<std::string, TAttrValue>;
+
+// The identity of a store object: what every change record and reference carries.
+struct TObjectInfo {
+  std::int32_t id = 0;
+  std::int32_t key = 0;
+  std::int32_t type = 0;
+  std::string repoId;
+  std::int32_t owner = 0;
+};
+
+// The development server's objects, shared by all ORB threads.
+//
+// Every object has an id (never 0) and an object key, both assigned here, a type code, the
+// repository id of its most-derived interface, and named attributes. "GUID" (text), "IsTal"
+// and "Owner" (an object id) are ordinary attributes that every object gets at creation;
+// "ID", "ObjectKey" and "ObjectType" read the identity and cannot be written.
+//
+// Attributes written through an interface are staged and become visible on Commit.
+class TObjectStore {
+ public:
+  TObjectStore();
+
+  // A new object; attrs may carry "GUID" and "IsTal" (defaults: a fresh GUID, false).
+  std::int32_t Create(std::int32_t type, std::string repoId, TAttributes attrs = {});
+  bool Remove(std::int32_t id);
+  // A copy of id's committed attributes with a new identity, owned by owner (0: unowned).
+  std::optional<std::int32_t> Copy(std::int32_t id, std::int32_t owner);
+
+  bool Exists(std::int32_t id) const;
+  std::optional<TObjectInfo> Info(std::int32_t id) const;
+  std::optional<TAttrValue> Get(std::int32_t id, const std::string& name) const;
+  // The attribute as a T; T{} when it is missing or of another kind.
+  template <class T>
+  T GetAs(std::int32_t id, const std::string& name) const {
+    const auto value = Get(id, name);
+    const T* typed = value ? std::get_if<T>(&*value) : nullptr;
+    return typed ? *typed : T{};
+  }
+  // Writes and commits at once. False for a missing object or a read-only name.
+  bool Set(std::int32_t id, const std::string& name, TAttrValue value);
+  bool Stage(std::int32_t id, const std::string& name, TAttrValue value);
+  // Makes the staged attributes visible; the names that were staged.
+  std::vector<std::string> Commit(std::int32_t id);
+
+  // Ids of the objects for which match(info, attributes) is true, in id order.
+  std::vector<std::int32_t> Find(
+      const std::function<bool(const TObjectInfo&, const TAttributes&)>& match) const;
+  // Ids of the objects whose attribute name equals value.
+  std::vector<std::int32_t> FindByAttribute(const std::string& name, const TAttrValue& value) const;
+
+  static bool IsReadOnlyName(const std::string& name);
+
+ private:
+  struct TObject {
+    TObjectInfo info;
+    TAttributes attrs;
+    TAttributes staged;
+  };
+
+  std::string NewGuid();  // under the write lock
+  static void RefreshOwner(TObject& object);
+
+  mutable std::shared_mutex mutex_;
+  std::map<std::int32_t, TObject> objects_;
+  std::int32_t nextId_ = 1;
+  std::int32_t nextKey_ = 1000001;
+  std::mt19937_64 random_;
+};

@@ -1,0 +1,78 @@
+#include "Schema.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// Object type codes that have an interface. Codes without one (timetables, education
+// plans and the like) cannot be created here.
+const std::map<std::int32_t, std::string>& TypeCodeInterfaces() {
+  static const std::map<std::int32_t, std::string> table = {
+      {1, "IUserRole"},
+      {2, "IUser"},
+      {3, "IClass"},
+      {4, "IGroup"},
+      {5, "IDiscipline"},
+      {6, "ISchoolInfo"},
+      {7, "ITheme"},
+      {13, "IInfoObject"},
+      {20, "ILesson"},
+      {21, "IVictorine"},
+      {22, "IVictorineThemeItem"},
+      {23, "IVictorineItem"},
+      {24, "ILesson"},  // a presentation is a lesson
+      {30, "IUserTeacherDiscipline"},
+      {44, "IMethodicTheme"},
+      {52, "IStudentGroup"},
+      {71, "IPDELessonsTheme"},
+      {72, "IInfoObject"},  // a personal-development information object
+      {73, "ILesson"},      // a personal-development lesson
+      {74, "IPDELessonResult"},
+      {75, "IPDEPracticumResult"},
+      {76, "IPDESpeedOfReadResult"},
+      {90, "IFileObject"},
+      {91, "IWEBLinkObject"},
+      {95, "IOrganiserObject"},
+      {108, "IPDEImprovingAttentionResult"},
+      {109, "IPDELearningToSpendTimeEffectivelyResult"},
+      {110, "IPDEMusicResult"},
+      {111, "IPDEArchitectureResult"},
+  };
+  return table;
+}
+
+// Attribute numbers are shared by all object types.
+const std::map<std::string, std::int32_t, std::less<>>& AttributeNumberTable() {
+  static const std::map<std::string, std::int32_t, std::less<>> table = {
+      {"Name", 33},  {"Parent", 42},   {"Class", 53},  {"LessonsTheme", 91}, {"Teacher", 142},
+      {"User", 143}, {"Student", 143}, {"Group", 144}, {"Owner", 188},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::optional<std::string> InterfaceOfTypeCode(std::int32_t typeCode) {
+  const auto& table = TypeCodeInterfaces();
+  const auto it = table.find(typeCode);
+  if (it == table.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::int32_t> AttributeNumber(std::string_view name) {
+  const auto& table = AttributeNumberTable();
+  const auto it = table.find(name);
+  if (it == table.end()) return std::nullopt;
+  return it->second;
+}
+
+std::vector<std::int32_t> AttributeNumbers(const std::vector<std::string>& names) {
+  std::vector<std::int32_t> numbers;
+  for (const std::string& name : names) {
+    const auto number = AttributeNumber(name);
+    if (number && std::find(numbers.begin(), numbers.end(), *number) == numbers.end())
+      numbers.push_back(*number);
+  }
+  return numbers;
+}

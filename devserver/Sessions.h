@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+// One queued active-user message; session ids stand for the references it carries.
+struct TQueuedMessage {
+  std::int32_t kind = 0;
+  std::int32_t aboutSession = 0;
+  std::int32_t code = 0;
+  std::int32_t value1 = 0;
+  std::int32_t value2 = 0;
+  std::int32_t a3 = 0, b3 = 0, c3 = 0;
+  std::int32_t a4 = 0, b4 = 0, c4 = 0;
+};
+
+// Open sessions, in the order they were opened, with their keep-alive counts and message
+// queues. The session objects themselves live in the object store under the same ids.
+// Sessions do not expire here.
+class TSessions {
+ public:
+  void Add(std::int32_t session, std::int32_t user);
+  bool Remove(std::int32_t session);
+
+  std::vector<std::int32_t> List() const;
+  bool Contains(std::int32_t session) const;
+  bool UserHasSession(std::int32_t user) const;
+
+  bool KeepAlive(std::int32_t session);
+  std::optional<std::int64_t> KeepAliveCount(std::int32_t session) const;
+
+  bool Queue(std::int32_t session, const TQueuedMessage& message);
+  // Takes the queued messages; nullopt for an unknown session.
+  std::optional<std::vector<TQueuedMessage>> Take(std::int32_t session);
+
+ private:
+  struct TSession {
+    std::int32_t user = 0;
+    std::int64_t keepAlives = 0;
+    std::chrono::steady_clock::time_point lastKeepAlive;
+    std::vector<TQueuedMessage> messages;
+  };
+
+  mutable std::mutex mutex_;
+  std::vector<std::int32_t> order_;
+  std::map<std::int32_t, TSession> sessions_;
+};

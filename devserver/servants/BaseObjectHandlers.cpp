@@ -1,0 +1,37 @@
+// IBaseObject and IBaseObjectList.
+#include "Handlers.h"
+#include "Schema.h"
+#include "ServerState.h"
+
+void RegisterBaseObjectHandlers(TServantHandlers& h) {
+  h.IBaseObject_Update = [](const TCall& call, IUser_ptr user) {
+    const std::int32_t userId = IdOf(call, user);
+    if (userId == 0 || !call.state.sessions.UserHasSession(userId))
+      throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+    const auto names = call.state.store.Commit(call.self);
+    call.state.PublishChange(1, call.self, AttributeNumbers(names));
+  };
+
+  h.IBaseObject_Delete = [](const TCall& call) {
+    // Published first: the record carries the object's identity, gone after the removal.
+    call.state.PublishChange(0, call.self);
+    call.state.store.Remove(call.self);
+  };
+
+  h.IBaseObject_Copy = [](const TCall& call, IBaseObject_ptr owner) -> IBaseObject_ptr {
+    const auto copy = call.state.store.Copy(call.self, IdOf(call, owner));
+    if (!copy) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
+    call.state.PublishChange(2, *copy);
+    return MakeRef<IBaseObject>(Refs(call), *copy);
+  };
+
+  h.IBaseObjectList_GetCount = [](const TCall& call) -> CORBA::Long {
+    return static_cast<CORBA::Long>(call.state.store.GetAs<TObjectIdList>(call.self, "Items").ids.size());
+  };
+
+  h.IBaseObjectList_GetItem = [](const TCall& call, CORBA::Long index) -> IBaseObject_ptr {
+    const auto items = call.state.store.GetAs<TObjectIdList>(call.self, "Items").ids;
+    if (index < 0 || static_cast<std::size_t>(index) >= items.size()) RefuseParam();
+    return MakeRef<IBaseObject>(Refs(call), items[static_cast<std::size_t>(index)]);
+  };
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+struct TServantHandlers;
+
+// The hand-written operations, one file per area. Each fills its slots of the table.
+void RegisterBaseObjectHandlers(TServantHandlers& handlers);
+void RegisterUserHandlers(TServantHandlers& handlers);
+void RegisterSessionHandlers(TServantHandlers& handlers);
+void RegisterFileHandlers(TServantHandlers& handlers);
+void RegisterRootHandlers(TServantHandlers& handlers);
+
+inline void RegisterAllHandlers(TServantHandlers& handlers) {
+  RegisterBaseObjectHandlers(handlers);
+  RegisterUserHandlers(handlers);
+  RegisterSessionHandlers(handlers);
+  RegisterFileHandlers(handlers);
+  RegisterRootHandlers(handlers);
+}

@@ -1,0 +1,112 @@
+#include "References.h"
+
+#include <charconv>
+#include <set>
+#include <string>
+
+#include "DevServants.hh"
+#include "ServerState.h"
+
+namespace {
+
+const char kObjectRepoId[] = "IDL:omg.org/CORBA/Object:1.0";
+
+}  // namespace
+
+bool RepoIdIsA(const std::string& repoId, const char* wantedRepoId) {
+  static const std::map<std::string, std::set<std::string>, std::less<>> table = [] {
+    std::map<std::string, std::set<std::string>, std::less<>> t;
+    for (const TServantInterface& info : ServantInterfaces()) {
+      auto& isA = t[info.repoId];
+      isA.insert(info.repoId);
+      isA.insert(kObjectRepoId);
+      isA.insert(info.bases.begin(), info.bases.end());
+    }
+    return t;
+  }();
+  const auto it = table.find(repoId);
+  return it != table.end() && it->second.contains(wantedRepoId);
+}
+
+std::optional<std::string> RepoIdOfInterface(const std::string& name) {
+  for (const TServantInterface& info : ServantInterfaces()) {
+    if (name == info.name) return std::string(info.repoId);
+  }
+  return std::nullopt;
+}
+
+PortableServer::ObjectId* PoaObjectId(std::int32_t id) {
+  return PortableServer::string_to_ObjectId(std::to_string(id).c_str());
+}
+
+std::int32_t StoreIdOf(const PortableServer::ObjectId& oid) {
+  const char* text = reinterpret_cast<const char*>(oid.get_buffer());
+  const std::size_t size = oid.length();
+  std::int32_t id = 0;
+  const auto [end, error] = std::from_chars(text, text + size, id);
+  if (error != std::errc() || end != text + size) return 0;
+  return id;
+}
+
+TReferences::TReferences(CORBA::ORB_ptr orb, PortableServer::POA_ptr rootPoa, TServerState& state)
+    : state_(state) {
+  PortableServer::POAManager_var manager = rootPoa->the_POAManager();
+  CORBA::PolicyList policies;
+  policies.length(5);
+  policies[0] = rootPoa->create_request_processing_policy(PortableServer::USE_DEFAULT_SERVANT);
+  policies[1] = rootPoa->create_servant_retention_policy(PortableServer::NON_RETAIN);
+  policies[2] = rootPoa->create_id_assignment_policy(PortableServer::USER_ID);
+  policies[3] = rootPoa->create_id_uniqueness_policy(PortableServer::MULTIPLE_ID);
+  policies[4] = rootPoa->create_implicit_activation_policy(PortableServer::NO_IMPLICIT_ACTIVATION);
+
+  for (const TServantInterface& info : ServantInterfaces()) {
+    PortableServer::POA_var poa = rootPoa->create_POA(info.name, manager, policies);
+    // The POA keeps its own count on the servant; ours goes with the _var.
+    PortableServer::Servant_var<PortableServer::ServantBase> servant = info.makeServant(state);
+    poa->set_servant(servant);
+    poas_.emplace(info.repoId, std::move(poa));
+  }
+  for (CORBA::ULong i = 0; i < policies.length(); ++i) policies[i]->destroy();
+
+  CORBA::Object_var current = orb->resolve_initial_references("POACurrent");
+  current_ = PortableServer::Current::_narrow(current);
+}
+
+TReferences::~TReferences() = default;
+
+CORBA::Object_ptr TReferences::Make(std::int32_t id, const char* wantedRepoId) const {
+  const auto info = state_.store.Info(id);
+  if (!info) return CORBA::Object::_nil();
+  return Make(id, info->repoId, wantedRepoId);
+}
+
+CORBA::Object_ptr TReferences::Make(std::int32_t id, const std::string& repoId,
+                                    const char* wantedRepoId) const {
+  const auto it = poas_.find(repoId);
+  if (id == 0 || it == poas_.end() || !RepoIdIsA(repoId, wantedRepoId)) return CORBA::Object::_nil();
+  PortableServer::ObjectId_var oid = PoaObjectId(id);
+  return it->second->create_reference_with_id(oid.in(), repoId.c_str());
+}
+
+std::int32_t TReferences::IdOf(CORBA::Object_ptr object) const {
+  if (CORBA::is_nil(object)) return 0;
+  // The reference names its most-derived interface, which names the POA that made it.
+  const char* repoId = object->_PR_getobj()->_mostDerivedRepoId();
+  const auto it = poas_.find(repoId ? repoId : "");
+  if (it == poas_.end()) return 0;
+  try {
+    PortableServer::ObjectId_var oid = it->second->reference_to_id(object);
+    return StoreIdOf(oid.in());
+  } catch (const PortableServer::POA::WrongAdapter&) {
+    return 0;
+  }
+}
+
+std::int32_t TReferences::CurrentId() const {
+  try {
+    PortableServer::ObjectId_var oid = current_->get_object_id();
+    return StoreIdOf(oid.in());
+  } catch (const PortableServer::Current::NoContext&) {
+    return 0;
+  }
+}

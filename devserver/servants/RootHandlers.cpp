@@ -1,0 +1,56 @@
+// IVarnel, the root object.
+#include <iostream>
+
+#include "Handlers.h"
+#include "Schema.h"
+#include "ServerState.h"
+
+void RegisterRootHandlers(TServantHandlers& h) {
+  h.IVarnel_GetFileTransferPort = [](const TCall& call) -> CORBA::Long {
+    return call.state.FileTransferPort();
+  };
+
+  h.IVarnel_RestartFileTransfer = [](const TCall& call, CORBA::Long /*port*/) {
+    // The service comes back on the port it had; clients ask with the port they know.
+    call.state.StopFileTransfer();
+    std::string error;
+    if (!call.state.StartFileTransfer(&error)) {
+      std::cerr << "vintor-devserver: file transfer restart failed: " << error << std::endl;
+      throw CORBA::TRANSIENT(0, CORBA::COMPLETED_YES);
+    }
+  };
+
+  h.IVarnel_GetVersionInfo = [](const TCall& call) -> TVersionRecordBytes* {
+    const auto record = call.state.VersionRecord();
+    auto result = std::make_unique<TVersionRecordBytes>();
+    result->length(static_cast<CORBA::ULong>(record.size()));
+    std::copy(record.begin(), record.end(), result->get_buffer());
+    return result.release();
+  };
+
+  h.IVarnel_GetUpdateFileName = [](const TCall& call, const char* /*versionName*/) -> char* {
+    return CORBA::string_dup(call.state.UpdateFileName().c_str());
+  };
+
+  h.IVarnel_CreateObject = [](const TCall& call, CORBA::Long typeCode) -> IBaseObject_ptr {
+    const auto interface = InterfaceOfTypeCode(typeCode);
+    const auto repoId = interface ? RepoIdOfInterface(*interface) : std::nullopt;
+    if (!repoId) RefuseParam();
+    const std::int32_t id = call.state.store.Create(typeCode, *repoId);
+    call.state.PublishChange(2, id);
+    return MakeRef<IBaseObject>(Refs(call), id);
+  };
+
+  h.IVarnel_GetOrganiserObject = [](const TCall& call, CORBA::LongLong userId,
+                                    CORBA::LongLong objectId) -> IOrganiserObject_ptr {
+    // Ids are 32-bit; the wide arguments carry them sign-extended.
+    const auto user = static_cast<std::int32_t>(userId);
+    const auto object = static_cast<std::int32_t>(objectId);
+    const auto found = call.state.store.Find([&](const TObjectInfo& info, const TAttributes& attrs) {
+      const auto target = attrs.find("Object");
+      return info.owner == user && RepoIdIsA(info.repoId, IOrganiserObject::_PD_repoId) &&
+             target != attrs.end() && target->second == TAttrValue{TObjectId{object}};
+    });
+    return found.empty() ? IOrganiserObject::_nil() : MakeRef<IOrganiserObject>(Refs(call), found.front());
+  };
+}

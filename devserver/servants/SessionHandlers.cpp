@@ -1,0 +1,101 @@
+// Sessions (IUserManager, IActiveUser) and change notifications (INotifyManager).
+#include "Handlers.h"
+#include "ServerState.h"
+
+namespace {
+
+std::int32_t OpenSessionOf(const TCall& call, CORBA::Object_ptr session) {
+  const std::int32_t id = IdOf(call, session);
+  if (!call.state.sessions.Contains(id)) RefuseParam();
+  return id;
+}
+
+}  // namespace
+
+void RegisterSessionHandlers(TServantHandlers& h) {
+  h.IUserManager_GetActiveUserCount = [](const TCall& call) -> CORBA::Long {
+    return static_cast<CORBA::Long>(call.state.sessions.List().size());
+  };
+
+  h.IUserManager_GetActiveUser = [](const TCall& call, CORBA::Long index) -> IActiveUser_ptr {
+    // Nil past the end: a session may close between the count and this call.
+    const auto sessions = call.state.sessions.List();
+    if (index < 0 || static_cast<std::size_t>(index) >= sessions.size()) return IActiveUser::_nil();
+    return MakeRef<IActiveUser>(Refs(call), sessions[static_cast<std::size_t>(index)]);
+  };
+
+  h.IUserManager_GetSessionFileTransferPort = [](const TCall& call, IActiveUser_ptr session) -> CORBA::Long {
+    OpenSessionOf(call, session);
+    return call.state.FileTransferPort();
+  };
+
+  h.IUserManager_SendMessage = [](const TCall& call, IActiveUser_ptr from, IActiveUser_ptr to,
+                                  CORBA::Long code) {
+    TQueuedMessage message;
+    message.kind = 0;
+    message.aboutSession = IdOf(call, from);
+    message.code = code;
+    call.state.sessions.Queue(OpenSessionOf(call, to), message);
+  };
+
+  h.IActiveUser_KeepAlive = [](const TCall& call) { call.state.sessions.KeepAlive(call.self); };
+
+  h.IActiveUser_GetMessages = [](const TCall& call) -> TActiveUserMessageSeq* {
+    const auto messages = call.state.sessions.Take(call.self);
+    auto result = std::make_unique<TActiveUserMessageSeq>();
+    if (!messages) return result.release();
+    result->length(static_cast<CORBA::ULong>(messages->size()));
+    for (CORBA::ULong i = 0; i < result->length(); ++i) {
+      const TQueuedMessage& m = (*messages)[i];
+      TActiveUserMessage& out = (*result)[i];
+      out.Kind = m.kind;
+      out.Session = MakeRef<IActiveUser>(Refs(call), m.aboutSession);
+      out.Code = m.code;
+      out.Value1 = m.value1;
+      out.Value2 = m.value2;
+      out.A3 = m.a3;
+      out.B3 = m.b3;
+      out.C3 = m.c3;
+      out.A4 = m.a4;
+      out.B4 = m.b4;
+      out.C4 = m.c4;
+    }
+    return result.release();
+  };
+
+  h.INotifyManager_Subscribe = [](const TCall& call, IActiveUser_ptr session) -> CORBA::Long {
+    return call.state.notifications.Subscribe(OpenSessionOf(call, session));
+  };
+
+  h.INotifyManager_Unsubscribe = [](const TCall& call, CORBA::Long handle) {
+    if (!call.state.notifications.Unsubscribe(handle)) RefuseParam();
+  };
+
+  h.INotifyManager_SetObjectTypes = [](const TCall& call, CORBA::Long handle, const TLongSeq& types,
+                                       CORBA::Boolean add) {
+    std::vector<std::int32_t> codes(types.get_buffer(), types.get_buffer() + types.length());
+    if (!call.state.notifications.SetObjectTypes(handle, codes, add)) RefuseParam();
+  };
+
+  h.INotifyManager_GetNotifications = [](const TCall& call, CORBA::Long handle) -> TNotifyObjectRecordSeq* {
+    const auto records = call.state.notifications.Take(handle);
+    if (!records) RefuseParam();
+    auto result = std::make_unique<TNotifyObjectRecordSeq>();
+    result->length(static_cast<CORBA::ULong>(records->size()));
+    for (CORBA::ULong i = 0; i < result->length(); ++i) {
+      const TChangeRecord& r = (*records)[i];
+      TNotifyObjectRecord& out = (*result)[i];
+      out.Kind = r.kind;
+      CORBA::Object_var object = Refs(call).Make(r.id, r.repoId, IBaseObject::_PD_repoId);
+      out.Object = IBaseObject::_unchecked_narrow(object);
+      out.ObjectType = r.type;
+      out.ChangedAttrs.length(static_cast<CORBA::ULong>(r.attrs.size()));
+      for (CORBA::ULong a = 0; a < out.ChangedAttrs.length(); ++a) out.ChangedAttrs[a] = r.attrs[a];
+      out.ID = r.id;
+      out.ObjectKey = r.key;
+      out.FourthKey = 0;
+      out.OwnerID = r.owner;
+    }
+    return result.release();
+  };
+}

@@ -1,0 +1,94 @@
+// Users, teachers and the per-user options object.
+#include <QString>
+#include <charconv>
+#include <mutex>
+
+#include "Handlers.h"
+#include "ServerState.h"
+
+namespace {
+
+// Options are kept INI-like: texts under "section\key", both compared without case.
+std::string OptionName(const char* section, const char* key) {
+  return (QString::fromUtf8(section).toCaseFolded() + '\\' + QString::fromUtf8(key).toCaseFolded())
+      .toStdString();
+}
+
+std::optional<std::string> ReadOption(const TCall& call, const char* section, const char* key) {
+  const auto value = call.state.store.Get(call.self, OptionName(section, key));
+  const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+  if (!text) return std::nullopt;
+  return *text;
+}
+
+void WriteOption(const TCall& call, const char* section, const char* key, std::string value) {
+  call.state.store.Set(call.self, OptionName(section, key), std::move(value));
+}
+
+}  // namespace
+
+void RegisterUserHandlers(TServantHandlers& h) {
+  h.IUser_GetOptions = [](const TCall& call) -> IOptionsObject_ptr {
+    // Made on first use, once, whichever thread asks first.
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    std::int32_t options = call.state.store.GetAs<TObjectId>(call.self, "Options").value;
+    if (!call.state.store.Exists(options)) {
+      options = call.state.store.Create(0, IOptionsObject::_PD_repoId, {{"Owner", TObjectId{call.self}}});
+      call.state.store.Set(call.self, "Options", TObjectId{options});
+    }
+    return MakeRef<IOptionsObject>(Refs(call), options);
+  };
+
+  h.IUserTeacher_IsHeadTeacher = [](const TCall& call) -> CORBA::Boolean {
+    return call.state.store.GetAs<bool>(call.self, "HeadTeacher");
+  };
+
+  h.IUserTeacher_GetClasses = [](const TCall& call) -> IBaseObjectList_ptr {
+    // The classes of the teacher's teaching assignments, each once.
+    std::vector<std::int32_t> classes;
+    for (const std::int32_t assignment :
+         call.state.store.Find([&](const TObjectInfo&info, const TAttributes&) {
+           return RepoIdIsA(info.repoId, IUserTeacherDiscipline::_PD_repoId);
+         })) {
+      if (call.state.store.GetAs<TObjectId>(assignment, "Teacher").value != call.self) continue;
+      const std::int32_t cls = call.state.store.GetAs<TObjectId>(assignment, "Class").value;
+      if (cls != 0 && std::find(classes.begin(), classes.end(), cls) == classes.end()) classes.push_back(cls);
+    }
+    return MakeRef<IBaseObjectList>(Refs(call), call.state.CreateList(std::move(classes)));
+  };
+
+  h.IOptionsObject_ReadInteger = [](const TCall& call, const char* section, const char* key,
+                                    CORBA::Long fallback) -> CORBA::Long {
+    const auto text = ReadOption(call, section, key);
+    CORBA::Long value = 0;
+    if (!text || std::from_chars(text->data(), text->data() + text->size(), value).ec != std::errc())
+      return fallback;
+    return value;
+  };
+  h.IOptionsObject_WriteInteger = [](const TCall& call, const char* section, const char* key,
+                                     CORBA::Long value) {
+    WriteOption(call, section, key, std::to_string(value));
+  };
+  h.IOptionsObject_ReadBool = [](const TCall& call, const char* section, const char* key,
+                                 CORBA::Boolean fallback) -> CORBA::Boolean {
+    const auto text = ReadOption(call, section, key);
+    if (!text) return fallback;
+    const QString folded = QString::fromStdString(*text).toCaseFolded();
+    if (folded == "1" || folded == "true") return true;
+    if (folded == "0" || folded == "false") return false;
+    return fallback;
+  };
+  h.IOptionsObject_WriteBool = [](const TCall& call, const char* section, const char* key,
+                                  CORBA::Boolean value) {
+    WriteOption(call, section, key, value ? "1" : "0");
+  };
+  h.IOptionsObject_ReadString = [](const TCall& call, const char* section, const char* key,
+                                   const char* fallback) -> char* {
+    return CORBA::string_dup(ReadOption(call, section, key).value_or(fallback ? fallback : "").c_str());
+  };
+  h.IOptionsObject_WriteString = [](const TCall& call, const char* section, const char* key,
+                                    const char* value) {
+    WriteOption(call, section, key, value ? value : "");
+  };
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// Trivial FTP server (RFC 1350 with the blksize, tsize and timeout options of RFC 2348/2349)
+// for the development server. Serves and stores files under one root folder and never
+// reaches outside it. Every transfer runs on its own socket and thread.
+//
+// A read of a missing file succeeds with the Windows-1251 text "Файл не найден, приносим
+// свои извинения." as its whole content, which is what the client expects of a server.
+class TTftpServer {
+ public:
+  // port 0: a free port is chosen at the first Start and kept for later ones.
+  explicit TTftpServer(std::filesystem::path root, std::string host = "127.0.0.1", std::uint16_t port = 0);
+  ~TTftpServer();
+  TTftpServer(const TTftpServer&) = delete;
+  TTftpServer& operator=(const TTftpServer&) = delete;
+
+  // Binds the port and starts serving; creates the root folder when it is missing.
+  bool Start(std::string* error = nullptr);
+  // Stops serving; transfers in flight end. Start binds the same port again.
+  void Stop();
+  bool Running() const;
+  std::uint16_t Port() const;
+
+ private:
+  class TImpl;
+  std::unique_ptr<TImpl> impl_;
+};

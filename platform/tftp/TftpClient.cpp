@@ -1,0 +1,199 @@
+#include "TftpClient.h"
+
+#include <curl/curl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <system_error>
+
+namespace {
+
+// RFC 2348 upper limit: a 64 KiB datagram less the IP and UDP headers.
+constexpr long kBlockSize = 65464;
+
+struct CurlCleanup {
+  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+using CurlHandle = std::unique_ptr<CURL, CurlCleanup>;
+
+struct FileClose {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileClose>;
+
+void GlobalInit() {
+  // curl_global_init is not thread-safe itself; call_once retries if it throws.
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw ETftpError("libcurl cannot start");
+  });
+}
+
+bool IsAsciiAlnum(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The host goes into the URL as it is, so only a plain name, an IPv4 or an IPv6 address is accepted.
+std::string UrlHost(const std::string& host) {
+  bool name = !host.empty(), ipv6 = !host.empty();
+  for (char c : host) {
+    name = name && (IsAsciiAlnum(c) || c == '.' || c == '-' || c == '_');
+    ipv6 = ipv6 && (IsHexDigit(c) || c == ':' || c == '.');
+  }
+  if (name) return host;
+  if (ipv6 && host.find(':') != std::string::npos) return "[" + host + "]";
+  throw ETftpError("invalid host name \"" + host + "\"");
+}
+
+// Escapes everything but letters, digits and "-_~": a dot, slash, ';', '?', '#' or '%' in a
+// server name must reach the server literally, not be read by the URL parser.
+std::string EscapeName(const std::string& name) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(name.size() * 3);
+  for (char c : name) {
+    if (IsAsciiAlnum(c) || c == '-' || c == '_' || c == '~') {
+      out += c;
+    } else {
+      const auto byte = static_cast<unsigned char>(c);
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0x0F];
+    }
+  }
+  return out;
+}
+
+size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
+  return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
+}
+
+size_t ReadFromFile(char* buffer, size_t size, size_t count, void* file) {
+  auto* in = static_cast<std::FILE*>(file);
+  const size_t read = std::fread(buffer, size, count, in);
+  if (read == 0 && std::ferror(in)) return CURL_READFUNC_ABORT;
+  return read * size;
+}
+
+// A fresh hidden file next to the target, so that the target only ever holds a whole file.
+FileHandle CreateTempFile(const std::filesystem::path& target, std::filesystem::path* tempPath) {
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  int error = 0;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(random()));
+    *tempPath = target.parent_path() / ("." + target.filename().string() + suffix + ".part");
+    // "x": fails instead of reusing an existing file or following a planted link.
+    if (std::FILE* file = std::fopen(tempPath->c_str(), "wbx")) return FileHandle(file);
+    error = errno;
+    if (error != EEXIST) break;
+  }
+  throw ETftpFileError("cannot write local file " + target.string() + ": " +
+                   std::generic_category().message(error));
+}
+
+class TTransfer {
+ public:
+  TTransfer(const std::string& url, int timeoutMs) : handle_(curl_easy_init()) {
+    if (!handle_) throw ETftpError("libcurl cannot create a transfer");
+    errorText_[0] = '\0';
+    CURL* h = handle_.get();
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "tftp");
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText_);
+    // Several clients run on their own threads; signals would cross them.
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_TFTP_BLKSIZE, kBlockSize);
+    // libcurl has no receive timeout for TFTP: the connect timeout bounds the wait for the
+    // server's first answer, the low-speed limit a server that falls silent mid-transfer.
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>((timeoutMs + 999) / 1000));
+  }
+
+  CURL* Handle() const { return handle_.get(); }
+
+  // Runs the transfer; a failure throws with libcurl's reason.
+  void Perform(const std::string& what) {
+    const CURLcode code = curl_easy_perform(handle_.get());
+    if (code == CURLE_OK) return;
+    std::string reason = curl_easy_strerror(code);
+    if (errorText_[0] != '\0' && reason != errorText_) reason += std::string(" (") + errorText_ + ")";
+    throw ETftpError(what + ": " + reason);
+  }
+
+ private:
+  CurlHandle handle_;
+  char errorText_[CURL_ERROR_SIZE];
+};
+
+}  // namespace
+
+TTftpClient::TTftpClient(std::string host, std::uint16_t port) : host_(std::move(host)), port_(port) {}
+
+void TTftpClient::SetReceiveTimeout(int milliseconds) {
+  receiveTimeoutMs_ = milliseconds > 0 ? milliseconds : 1;
+}
+
+std::string TTftpClient::Url(const std::string& remoteName) const {
+  if (port_ == 0) throw ETftpError("no transfer port");
+  if (remoteName.empty() || remoteName.find('\0') != std::string::npos) {
+    throw ETftpError("invalid server file name");
+  }
+  return "tftp://" + UrlHost(host_) + ":" + std::to_string(port_) + "/" + EscapeName(remoteName);
+}
+
+void TTftpClient::Get(const std::string& remoteName, const std::filesystem::path& localPath) const {
+  GlobalInit();
+  const std::string what = "download of \"" + remoteName + "\"";
+  TTransfer transfer(Url(remoteName), receiveTimeoutMs_);
+
+  std::filesystem::path tempPath;
+  FileHandle file = CreateTempFile(localPath, &tempPath);
+  auto removeTemp = [&] {
+    file.reset();
+    std::error_code ignored;
+    std::filesystem::remove(tempPath, ignored);
+  };
+
+  curl_easy_setopt(transfer.Handle(), CURLOPT_WRITEFUNCTION, WriteToFile);
+  curl_easy_setopt(transfer.Handle(), CURLOPT_WRITEDATA, file.get());
+  try {
+    transfer.Perform(what);
+  } catch (...) {
+    removeTemp();
+    throw;
+  }
+  std::error_code failure;
+  if (std::fclose(file.release()) != 0) {
+    failure.assign(errno, std::generic_category());
+  } else {
+    std::filesystem::rename(tempPath, localPath, failure);
+  }
+  if (failure) {
+    removeTemp();
+    throw ETftpFileError(what + ": cannot write local file " + localPath.string() + ": " + failure.message());
+  }
+}
+
+void TTftpClient::Put(const std::filesystem::path& localPath, const std::string& remoteName) const {
+  GlobalInit();
+  const std::string what = "upload of \"" + remoteName + "\"";
+  TTransfer transfer(Url(remoteName), receiveTimeoutMs_);
+
+  FileHandle file(std::fopen(localPath.c_str(), "rb"));
+  std::error_code sizeError;
+  const auto size = file ? std::filesystem::file_size(localPath, sizeError) : 0;
+  if (!file || sizeError) throw ETftpFileError(what + ": cannot read local file " + localPath.string());
+
+  curl_easy_setopt(transfer.Handle(), CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(transfer.Handle(), CURLOPT_READFUNCTION, ReadFromFile);
+  curl_easy_setopt(transfer.Handle(), CURLOPT_READDATA, file.get());
+  curl_easy_setopt(transfer.Handle(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+  transfer.Perform(what);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <omniORB4/CORBA.h>
+
+#include "DevControl.hh"
+
+class DevServer;
+
+// The ORB of a test process: the one that exists, or a new one with UTF-8 strings as the
+// client and the development server use them.
+CORBA::ORB_ptr TestOrb();
+
+// The development server's test-control object ("VarnelControl"), narrowed; nil when the
+// server cannot be reached.
+IVarnelControl_var ConnectControl(const DevServer& server);
