@@ -1,0 +1,52 @@
+// What the client uploads through the file manager, it downloads again over TFTP.
+#include "DevServer.h"
+#include "Orb.h"
+#include "TftpClient.h"
+#include "ZynIntfConversions.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(FileTransfer, UploadThenDownloadAcrossARestartOfTheService) {
+  DevServer server;
+  QString error;
+  ASSERT_TRUE(server.start(&error)) << error.toStdString();
+  CORBA::Object_var bound = TOrb::Bind("IDL:Varnel:1.0", server.address());
+  IVarnel_var root;
+  ASSERT_TRUE(IntfToVarnel(bound, root));
+  IFileManager_var files = root->GetFileManager();
+  ASSERT_FALSE(CORBA::is_nil(files));
+
+  // Several 1 MiB blocks, the way uploads from disk go.
+  QByteArray content(3 * 1024 * 1024 + 17, '\0');
+  for (int i = 0; i < content.size(); ++i) content[i] = char((i * 131) ^ (i >> 9));
+  const CORBA::Long handle = files->OpenFile("{6F1C}\\Учебник.bin", true, 0);
+  for (qsizetype at = 0; at < content.size(); at += 1024 * 1024) {
+    const auto n = CORBA::ULong(std::min<qsizetype>(1024 * 1024, content.size() - at));
+    TByteSeq block{n, n, reinterpret_cast<CORBA::Octet*>(content.data() + at), false};
+    files->WriteFile(handle, block, n);
+  }
+  files->CloseFile(handle);
+
+  const CORBA::Long port = root->GetFileTransferPort();
+  EXPECT_EQ(port, server.tftpPort());
+  QTemporaryDir local;
+  TTftpClient client("127.0.0.1", std::uint16_t(port));
+  client.Get("{6F1C}\\Учебник.bin", local.filePath("a.bin").toStdString());
+  EXPECT_EQ(ReadAll(local.filePath("a.bin")), content);
+
+  root->RestartFileTransfer(port);
+  client.Get("{6F1C}/Учебник.bin", local.filePath("b.bin").toStdString());
+  EXPECT_EQ(ReadAll(local.filePath("b.bin")), content);
+}
+
+}  // namespace
