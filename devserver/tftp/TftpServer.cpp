@@ -1,5 +1,7 @@
 #include "TftpServer.h"
 
+#include "ServerPaths.h"
+
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -157,31 +159,20 @@ bool IsInside(const fs::path& root, const fs::path& path) {
 // Maps a name from the network to a path under the root, or nothing when the name may reach
 // outside it. Both '/' and '\' separate folders. For writes the missing folders are created.
 std::optional<fs::path> ResolveName(const fs::path& root, const std::string& name, bool forWrite) {
-  if (name.empty() || name[0] == '/' || name[0] == '\\') return std::nullopt;
-  if (name.size() >= 2 && name[1] == ':') return std::nullopt;  // drive letter
-
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = name.find_first_of("/\\", start);
-    parts.push_back(name.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    const std::string& part = parts.back();
-    if (part.find_first_not_of('.') == std::string::npos) return std::nullopt;  // "", ".", "..", "..."
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  const auto parts = SplitServerPath(name);
+  if (!parts) return std::nullopt;
 
   std::error_code error;
   fs::path path = root;
-  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-    path /= parts[i];
+  for (std::size_t i = 0; i + 1 < parts->size(); ++i) {
+    path /= (*parts)[i];
     if (!forWrite) continue;
     if (!fs::exists(path, error)) fs::create_directory(path, error);
     // A folder that is a link out of the root stops the walk before anything is made inside it.
     const fs::path real = fs::canonical(path, error);
     if (error || !IsInside(root, real) || !fs::is_directory(real, error)) return std::nullopt;
   }
-  path /= parts.back();
+  path /= parts->back();
 
   if (forWrite) {
     // The file itself is replaced by a rename, which never follows a link at the target.
