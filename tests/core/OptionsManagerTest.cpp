@@ -1,20 +1,11 @@
 #include "IniFile.h"
+#include "TestFiles.h"
 #include "ZynVNOptionsManager.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-}  // namespace
 
 TEST(OptionsManager, MissingFileGivesDefaultsAndWritesThem) {
   QTemporaryDir dir;
@@ -37,7 +28,7 @@ TEST(OptionsManager, MissingFileGivesDefaultsAndWritesThem) {
 TEST(OptionsManager, ReadingRules) {
   QTemporaryDir dir;
   const QString path = dir.filePath("Tal_School.ini");
-  WriteFile(path,
+  PutFile(path,
             "[server]\r\nnameserver=LocalHost\r\nIPServer=10.1.2.3\r\n"
             "[OPTIONS]\r\norbport=5000\r\n[Cache]\r\nPath=/var/cache/school\r\n");
   TZynVNOptionsManager options(path);
@@ -51,7 +42,7 @@ TEST(OptionsManager, ReadingRules) {
 TEST(OptionsManager, SchoolNameSavedWithoutTouchingOtherKeys) {
   QTemporaryDir dir;
   const QString path = dir.filePath("Tal_School.ini");
-  WriteFile(path, "[SERVER]\r\nIPServer=10.1.2.3\r\n");
+  PutFile(path, "[SERVER]\r\nIPServer=10.1.2.3\r\n");
   {
     TZynVNOptionsManager options(path);
     options.SetSchoolName("Гимназия №5\r\n[SERVER]\r\nIPServer=6.6.6.6");

@@ -1,6 +1,7 @@
 // What the client uploads through the file manager, it downloads again over TFTP.
 #include "DevServer.h"
 #include "Orb.h"
+#include "TestFiles.h"
 #include "TftpClient.h"
 #include "ZynIntfConversions.h"
 
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 TEST(FileTransfer, UploadThenDownloadAcrossARestartOfTheService) {
   DevServer server;
@@ -42,11 +38,11 @@ TEST(FileTransfer, UploadThenDownloadAcrossARestartOfTheService) {
   QTemporaryDir local;
   TTftpClient client("127.0.0.1", std::uint16_t(port));
   client.Get("{6F1C}\\Учебник.bin", local.filePath("a.bin").toStdString());
-  EXPECT_EQ(ReadAll(local.filePath("a.bin")), content);
+  EXPECT_EQ(FileBytes(local.filePath("a.bin")), content);
 
   root->RestartFileTransfer(port);
   client.Get("{6F1C}/Учебник.bin", local.filePath("b.bin").toStdString());
-  EXPECT_EQ(ReadAll(local.filePath("b.bin")), content);
+  EXPECT_EQ(FileBytes(local.filePath("b.bin")), content);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "Codepage.h"
+#include "TestFiles.h"
 #include "IniFile.h"
 
 // Readable failure messages.
@@ -31,16 +32,6 @@ namespace {
 //
 //   [Cache]
 //   MaxSize=много
-QByteArray FileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void PutFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 // What a file holding `text` (line breaks as given) looks like on disk.
 QByteArray OnDisk(const char* text) { return ToWin1251(QString::fromUtf8(text)); }

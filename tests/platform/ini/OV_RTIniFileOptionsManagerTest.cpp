@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "IniFile.h"
+#include "TestFiles.h"
 #include "OV_RTIniFileOptionsManager.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -45,16 +46,6 @@ class TTestOptions : public TOV_RTIniFileOptionsManager {
   }
 };
 
-QByteArray FileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void PutFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 void ExpectDefaults(const TTestOptions& o) {
   EXPECT_EQ(o.NameServer, "SCHOOL-PC");
