@@ -22,7 +22,6 @@ TZynVNApplication::TZynVNApplication(const QString& TitleSuffix) {
   Options_ = std::make_unique<TZynVNOptionsManager>();
   QDir().mkpath(Options_->CachePath);
   QDir().mkpath(Options_->DSCachePath);
-  CheckVersion = true;
 }
 
 TZynVNApplication::~TZynVNApplication() = default;
@@ -61,8 +60,6 @@ bool TZynVNApplication::IsConnected() const { return !CORBA::is_nil(UserManager)
 int TZynVNApplication::Run() { return QApplication::exec(); }
 
 TZynVNARMApplication::TZynVNARMApplication(const QString& TitleSuffix) : TZynVNApplication(TitleSuffix) {
-  MouseLockCount = 0;
-  KeyboardLockCount = 0;
   ModuleIndex = CurrentModuleIndex();
 }
 

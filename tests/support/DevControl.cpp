@@ -1,13 +1,10 @@
 #include "DevControl.h"
 
 #include "DevServer.h"
+#include "Orb.h"
 
-CORBA::ORB_ptr TestOrb() {
-  // ORB_init hands back the existing ORB when there is one.
-  const char* args[] = {"test", "-ORBnativeCharCodeSet", "UTF-8", nullptr};
-  int argc = 3;
-  return CORBA::ORB_init(argc, const_cast<char**>(args));
-}
+// The program's own ORB set-up, so tests talk to the server as the program does.
+CORBA::ORB_ptr TestOrb() { return CORBA::ORB::_duplicate(TOrb::Instance()); }
 
 IVarnelControl_var ConnectControl(const DevServer& server) {
   CORBA::ORB_var orb = TestOrb();
