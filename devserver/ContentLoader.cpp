@@ -31,11 +31,20 @@ struct TPendingObject {
   QJsonObject attributes;
 };
 
-std::int64_t Integer(const QJsonValue& value, const std::string& what) {
+// JSON has one kind of number; a whole one within the range doubles hold exactly is an integer.
+bool IsInteger(const QJsonValue& value) {
   const double number = value.toDouble();
-  if (!value.isDouble() || std::floor(number) != number || std::fabs(number) > 9.0e15)
-    throw TContentFault(what + ": not an integer");
-  return static_cast<std::int64_t>(number);
+  return value.isDouble() && std::floor(number) == number && std::fabs(number) <= 9.0e15;
+}
+
+std::int64_t Integer(const QJsonValue& value, const std::string& what) {
+  if (!IsInteger(value)) throw TContentFault(what + ": not an integer");
+  return static_cast<std::int64_t>(value.toDouble());
+}
+
+TAttrValue Number(const QJsonValue& value) {
+  if (IsInteger(value)) return static_cast<std::int64_t>(value.toDouble());
+  return value.toDouble();
 }
 
 class TValueReader {
@@ -51,7 +60,7 @@ class TValueReader {
         out[name] = value.toBool();
         return;
       case QJsonValue::Double:
-        out[name] = Integer(value, what);
+        out[name] = Number(value);
         return;
       case QJsonValue::String:
         out[name] = Str(value.toString());
@@ -74,18 +83,23 @@ class TValueReader {
       for (const QJsonValue& v : array) texts.push_back(Str(v.toString()));
       return texts;
     }
-    TIntList numbers;
-    for (const QJsonValue& v : array) {
-      if (!v.isDouble()) throw TContentFault(what + ": a list holds texts or integers, not both");
-      numbers.push_back(Integer(v, what));
+    if (!std::all_of(array.begin(), array.end(), [](const QJsonValue& v) { return v.isDouble(); }))
+      throw TContentFault(what + ": a list holds texts or numbers, not both");
+    if (std::all_of(array.begin(), array.end(), IsInteger)) {
+      TIntList numbers;
+      for (const QJsonValue& v : array) numbers.push_back(static_cast<std::int64_t>(v.toDouble()));
+      return numbers;
     }
+    TFloatList numbers;
+    for (const QJsonValue& v : array) numbers.push_back(v.toDouble());
     return numbers;
   }
 
   void ReadObject(const std::string& name, const QJsonObject& object, const std::string& what,
                   TAttributes& out) const {
     if (object.size() == 1 && object.contains("ref")) {
-      out[name] = TObjectId{Resolve(object.value("ref"), what)};
+      const QJsonValue target = object.value("ref");
+      out[name] = TObjectId{target.isNull() ? 0 : Resolve(target, what)};
     } else if (object.size() == 1 && object.contains("refs")) {
       if (!object.value("refs").isArray()) throw TContentFault(what + ": \"refs\" takes a list of names");
       TObjectIdList ids;

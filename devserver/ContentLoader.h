@@ -17,10 +17,14 @@ class TObjectStore;
 //    "interface": "IUserTeacher",    optional: defaults to the interface of the type code
 //    "attributes": {...}}            optional
 //
-// Attribute values: a number (integer), true/false, a text, a list of texts or of integers,
-// {"ref": "name"}, {"refs": ["name", ...]}, {"bytes": "base64"}; any other JSON object is
-// a record whose field F becomes attribute "Attr.F". Objects get IsTal true unless they say
-// otherwise. Names may be used before the object that carries them.
+// Attribute values: a number (an integer when it is whole, else a float), true/false, a
+// text, a list of texts or of numbers (integers when all are whole), {"ref": "name"} or
+// {"ref": null} (no object), {"refs": ["name", ...]}, {"bytes": "base64"}; any other JSON
+// object is a record whose field F becomes attribute "Attr.F". Objects get IsTal true unless
+// they say otherwise. Names may be used before the object that carries them.
+//
+// Every attribute that a plain getter of the object's interface reads must be there: the
+// server answers a missing one with an error, not with an empty value.
 class TContentLoader {
  public:
   // repoIdOf: the repository id of an IDL interface name, nullopt when there is none.

@@ -40,6 +40,18 @@ void TControlServant::QueueMessage(CORBA::Long session, const TActiveUserMessage
   if (!state_.sessions.Queue(session, message)) Refuse();
 }
 
+CORBA::LongLong TControlServant::GetDroppedChanges(CORBA::Long handle) {
+  const auto count = state_.notifications.Dropped(handle);
+  if (!count) Refuse();
+  return *count;
+}
+
+CORBA::LongLong TControlServant::GetDroppedMessages(CORBA::Long session) {
+  const auto count = state_.sessions.DroppedMessages(session);
+  if (!count) Refuse();
+  return *count;
+}
+
 void TControlServant::StageText(CORBA::Long objectId, const char* name, const char* value) {
   if (!name || !state_.store.Stage(objectId, name, std::string(value ? value : ""))) Refuse();
 }

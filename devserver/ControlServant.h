@@ -14,6 +14,8 @@ class TControlServant final : public virtual POA_IVarnelControl {
   CORBA::LongLong GetKeepAliveCount(CORBA::Long session) override;
   void QueueChange(CORBA::Long kind, CORBA::Long objectId, const TLongSeq& changedAttrs) override;
   void QueueMessage(CORBA::Long session, const TActiveUserMessage& message) override;
+  CORBA::LongLong GetDroppedChanges(CORBA::Long handle) override;
+  CORBA::LongLong GetDroppedMessages(CORBA::Long session) override;
   void StageText(CORBA::Long objectId, const char* name, const char* value) override;
   void SetVersionRecord(const TByteSeq& record) override;
   void SetUpdateFileName(const char* name) override;

@@ -6,10 +6,12 @@
 #include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <iostream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ContentLoader.h"
@@ -38,6 +40,43 @@ int IiopPort(CORBA::Object_ptr object) {
 }
 
 using TServantVar = PortableServer::Servant_var<PortableServer::ServantBase>;
+
+// What any outside client may cost the ORB, given on its command line so that no
+// configuration file or environment variable loosens them.
+//
+// Each connection has a thread of its own up to a limit, so that a connection that sends
+// half a message and stops holds that thread only; past the limit, new connections share
+// a small pool. A reader waiting for the rest of a message has no deadline in the ORB, so
+// what releases it is the idle scan: a connection that completes nothing for the scan
+// period is closed. A request must then arrive whole within the call time-out, and a
+// message may not exceed the size limit (the largest honest one is an upload block).
+const std::pair<const char*, const char*> kOrbLimits[] = {
+    {"threadPerConnectionPolicy", "1"},
+    {"threadPerConnectionUpperLimit", "64"},
+    {"threadPerConnectionLowerLimit", "48"},
+    {"maxServerThreadPoolSize", "16"},
+    {"maxServerThreadPerConnection", "4"},
+    {"maxInterleavedCallsPerConnection", "4"},
+    {"giopMaxMsgSize", "4194304"},         // bytes
+    {"serverCallTimeOutPeriod", "10000"},  // ms
+    {"inConScanPeriod", "30"},             // s
+    {"scanGranularity", "5"},              // s
+    {"acceptBiDirectionalGIOP", "0"},
+    // What the ORB would log here is mostly malformed input, and clients get their error
+    // anyway: a flood of bad frames must not become a flood of log lines. The server's
+    // own faults are logged by the server.
+    {"traceLevel", "0"},
+};
+
+// Connections take descriptors; the soft limit is raised to the hard one so that a flood
+// runs into the idle scan before it runs out of them.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
 
 // Answers every request on a fixed object key of the INS POA (corbaloc::HOST:PORT/KEY) with
 // a forward to the object's full reference. A corbaloc reference carries no code-set
@@ -98,8 +137,8 @@ bool TDevServerApp::Prepare(std::string* error) {
     return false;
   }
 
-  state_ = std::make_unique<TServerState>(options_.filesDir,
-                                          std::make_unique<TTftpServer>(options_.filesDir, options_.host, 0));
+  state_ = std::make_unique<TServerState>(
+      options_.filesDir, std::make_unique<TTftpServer>(options_.filesDir, options_.host, 0), options_.limits);
   RegisterAllHandlers(state_->handlers);
 
   TContentLoader loader(state_->store, RepoIdOfInterface);
@@ -139,6 +178,7 @@ int TDevServerApp::Run() {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  RaiseDescriptorLimit();
   std::string error;
   if (!Prepare(&error)) {
     std::cerr << "vintor-devserver: " << error << std::endl;
@@ -157,6 +197,10 @@ int TDevServerApp::Serve() {
       "giop:tcp:" + options_.host + ":" + (options_.port ? std::to_string(options_.port) : std::string());
   std::vector<std::string> args = {"vintor-devserver", "-ORBendPoint", endpoint, "-ORBnativeCharCodeSet",
                                    "UTF-8"};
+  for (const auto& [name, value] : kOrbLimits) {
+    args.push_back(std::string("-ORB") + name);
+    args.push_back(value);
+  }
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   int argc = static_cast<int>(argv.size());
@@ -193,6 +237,7 @@ int TDevServerApp::Serve() {
   for (const std::string& login : options_.sessionLogins)
     std::cout << "session " << state_->OpenSession(state_->FindUserByLogin(login)) << std::endl;
 
+  state_->StartHousekeeping();
   std::string error;
   if (!state_->StartFileTransfer(&error)) {
     std::cerr << "vintor-devserver: file transfer: " << error << std::endl;

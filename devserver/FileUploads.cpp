@@ -1,17 +1,21 @@
 #include "FileUploads.h"
 
 #include <string>
+#include <vector>
 
 #include "ServerPaths.h"
 
-TFileUploads::TFileUploads(std::filesystem::path root) : root_(std::move(root)) {}
+TFileUploads::TFileUploads(std::filesystem::path root, std::size_t maxOpen, TClock::duration idleTimeout)
+    : root_(std::move(root)), maxOpen_(maxOpen), idleTimeout_(idleTimeout) {}
 
 TFileUploads::~TFileUploads() {
+  for (auto& [handle, upload] : uploads_) Discard(*upload);
+}
+
+void TFileUploads::Discard(TUpload& upload) {
+  upload.stream.close();
   std::error_code ignored;
-  for (auto& [handle, upload] : uploads_) {
-    upload->stream.close();
-    std::filesystem::remove(upload->temporary, ignored);
-  }
+  std::filesystem::remove(upload.temporary, ignored);
 }
 
 TFileUploads::TResult TFileUploads::Open(std::string_view serverPath, bool create, std::int32_t* handle) {
@@ -19,10 +23,12 @@ TFileUploads::TResult TFileUploads::Open(std::string_view serverPath, bool creat
   if (!target) return TResult::BadPath;
   std::error_code error;
   if (!create && !std::filesystem::is_regular_file(*target, error)) return TResult::NoFile;
-  std::filesystem::create_directories(target->parent_path(), error);
-  if (error) return TResult::Failed;
 
   std::lock_guard lock(mutex_);
+  // Counted before anything is made on disk: a refused upload leaves no trace.
+  if (uploads_.size() >= maxOpen_) return TResult::Busy;
+  std::filesystem::create_directories(target->parent_path(), error);
+  if (error) return TResult::Failed;
   const std::int32_t id = nextHandle_++;
   auto upload = std::make_unique<TUpload>();
   upload->target = *target;
@@ -30,6 +36,7 @@ TFileUploads::TResult TFileUploads::Open(std::string_view serverPath, bool creat
       target->parent_path() / ("." + target->filename().string() + ".upload-" + std::to_string(id));
   upload->stream.open(upload->temporary, std::ios::binary | std::ios::trunc);
   if (!upload->stream) return TResult::Failed;
+  upload->lastUse = TClock::now();
   uploads_.emplace(id, std::move(upload));
   *handle = id;
   return TResult::Ok;
@@ -39,8 +46,10 @@ bool TFileUploads::Write(std::int32_t handle, const std::uint8_t* data, std::siz
   std::lock_guard lock(mutex_);
   const auto it = uploads_.find(handle);
   if (it == uploads_.end()) return false;
-  it->second->stream.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  return bool(it->second->stream);
+  TUpload& upload = *it->second;
+  upload.lastUse = TClock::now();
+  upload.stream.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  return bool(upload.stream);
 }
 
 bool TFileUploads::Close(std::int32_t handle) {
@@ -53,14 +62,36 @@ bool TFileUploads::Close(std::int32_t handle) {
     uploads_.erase(it);
   }
   upload->stream.close();
-  std::error_code error;
   if (upload->stream.fail()) {
-    std::filesystem::remove(upload->temporary, error);
+    Discard(*upload);
     return false;
   }
+  std::error_code error;
   std::filesystem::rename(upload->temporary, upload->target, error);
   if (!error) return true;
-  std::error_code ignored;
-  std::filesystem::remove(upload->temporary, ignored);
+  Discard(*upload);
   return false;
+}
+
+std::size_t TFileUploads::CloseIdle(TClock::time_point now) {
+  std::vector<std::unique_ptr<TUpload>> idle;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto it = uploads_.begin(); it != uploads_.end();) {
+      if (now - it->second->lastUse >= idleTimeout_) {
+        idle.push_back(std::move(it->second));
+        it = uploads_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  // Outside the lock: removing files may be slow, and the handles are already gone.
+  for (const auto& upload : idle) Discard(*upload);
+  return idle.size();
+}
+
+std::size_t TFileUploads::OpenCount() const {
+  std::lock_guard lock(mutex_);
+  return uploads_.size();
 }

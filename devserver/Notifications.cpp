@@ -1,9 +1,14 @@
 #include "Notifications.h"
 
+#include <algorithm>
+#include <iostream>
 #include <utility>
 
-std::int32_t TNotifications::Subscribe(std::int32_t session) {
+std::optional<std::int32_t> TNotifications::Subscribe(std::int32_t session) {
   std::lock_guard lock(mutex_);
+  const auto held = std::count_if(subscriptions_.begin(), subscriptions_.end(),
+                                  [&](const auto& entry) { return entry.second.session == session; });
+  if (static_cast<std::size_t>(held) >= maxPerSession_) return std::nullopt;
   const std::int32_t handle = nextHandle_++;
   subscriptions_[handle].session = session;
   return handle;
@@ -12,6 +17,11 @@ std::int32_t TNotifications::Subscribe(std::int32_t session) {
 bool TNotifications::Unsubscribe(std::int32_t handle) {
   std::lock_guard lock(mutex_);
   return subscriptions_.erase(handle) > 0;
+}
+
+std::size_t TNotifications::RemoveSession(std::int32_t session) {
+  std::lock_guard lock(mutex_);
+  return std::erase_if(subscriptions_, [&](const auto& entry) { return entry.second.session == session; });
 }
 
 bool TNotifications::SetObjectTypes(std::int32_t handle, const std::vector<std::int32_t>& types, bool add) {
@@ -30,7 +40,14 @@ bool TNotifications::SetObjectTypes(std::int32_t handle, const std::vector<std::
 void TNotifications::Publish(const TChangeRecord& record) {
   std::lock_guard lock(mutex_);
   for (auto& [handle, subscription] : subscriptions_) {
-    if (subscription.types.contains(record.type)) subscription.queue.push_back(record);
+    if (!subscription.types.contains(record.type)) continue;
+    subscription.queue.push_back(record);
+    if (subscription.queue.size() <= maxQueued_) continue;
+    subscription.queue.pop_front();
+    // Said once per handle: a client that never reads would fill the log otherwise.
+    if (subscription.dropped++ == 0)
+      std::cerr << "vintor-devserver: subscription " << handle << " of session " << subscription.session
+                << " does not take its changes; the oldest are dropped" << std::endl;
   }
 }
 
@@ -44,4 +61,11 @@ std::optional<std::vector<TChangeRecord>> TNotifications::Take(std::int32_t hand
     if (it->second.types.contains(record.type)) taken.push_back(std::move(record));
   }
   return taken;
+}
+
+std::optional<std::int64_t> TNotifications::Dropped(std::int32_t handle) {
+  std::lock_guard lock(mutex_);
+  const auto it = subscriptions_.find(handle);
+  if (it == subscriptions_.end()) return std::nullopt;
+  return it->second.dropped;
 }

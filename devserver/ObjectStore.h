@@ -23,10 +23,12 @@ struct TObjectIdList {
 
 using TStringList = std::vector<std::string>;
 using TIntList = std::vector<std::int64_t>;
+using TFloatList = std::vector<double>;
 using TBytes = std::vector<std::uint8_t>;
 
-using TAttrValue =
-    std::variant<std::int64_t, bool, std::string, TStringList, TIntList, TBytes, TObjectId, TObjectIdList>;
+// IDL floats and doubles are kept as double, every integer kind as std::int64_t.
+using TAttrValue = std::variant<std::int64_t, double, bool, std::string, TStringList, TIntList, TFloatList,
+                                TBytes, TObjectId, TObjectIdList>;
 using TAttributes = std::map<std::string, TAttrValue>;
 
 // The identity of a store object: what every change record and reference carries.
@@ -42,15 +44,17 @@ struct TObjectInfo {
 //
 // Every object has an id (never 0) and an object key, both assigned here, a type code, the
 // repository id of its most-derived interface, and named attributes. "GUID" (text), "IsTal"
-// and "Owner" (an object id) are ordinary attributes that every object gets at creation;
-// "ID", "ObjectKey" and "ObjectType" read the identity and cannot be written.
+// and "Owner" (an object id, 0: nobody's) are ordinary attributes that every object gets at
+// creation, so that the getters of IBaseObject answer for any object; "ID", "ObjectKey" and
+// "ObjectType" read the identity and cannot be written.
 //
 // Attributes written through an interface are staged and become visible on Commit.
 class TObjectStore {
  public:
   TObjectStore();
 
-  // A new object; attrs may carry "GUID" and "IsTal" (defaults: a fresh GUID, false).
+  // A new object; attrs may carry "GUID", "IsTal" and "Owner" (defaults: a fresh GUID, false,
+  // nobody).
   std::int32_t Create(std::int32_t type, std::string repoId, TAttributes attrs = {});
   bool Remove(std::int32_t id);
   // A copy of id's committed attributes with a new identity, owned by owner (0: unowned).

@@ -1,11 +1,12 @@
 #include "Sessions.h"
 
 #include <algorithm>
+#include <iostream>
 #include <utility>
 
 void TSessions::Add(std::int32_t session, std::int32_t user) {
   std::lock_guard lock(mutex_);
-  if (sessions_.emplace(session, TSession{user, 0, std::chrono::steady_clock::now(), {}}).second)
+  if (sessions_.emplace(session, TSession{user, 0, std::chrono::steady_clock::now(), {}, 0}).second)
     order_.push_back(session);
 }
 
@@ -52,7 +53,15 @@ bool TSessions::Queue(std::int32_t session, const TQueuedMessage& message) {
   std::lock_guard lock(mutex_);
   const auto it = sessions_.find(session);
   if (it == sessions_.end()) return false;
-  it->second.messages.push_back(message);
+  TSession& s = it->second;
+  s.messages.push_back(message);
+  if (s.messages.size() > maxMessages_) {
+    s.messages.pop_front();
+    // Said once per session: a client that never reads would fill the log otherwise.
+    if (s.dropped++ == 0)
+      std::cerr << "vintor-devserver: session " << session << " does not take its messages; "
+                << "the oldest are dropped" << std::endl;
+  }
   return true;
 }
 
@@ -60,5 +69,13 @@ std::optional<std::vector<TQueuedMessage>> TSessions::Take(std::int32_t session)
   std::lock_guard lock(mutex_);
   const auto it = sessions_.find(session);
   if (it == sessions_.end()) return std::nullopt;
-  return std::exchange(it->second.messages, {});
+  const auto messages = std::exchange(it->second.messages, {});
+  return std::vector<TQueuedMessage>(messages.begin(), messages.end());
+}
+
+std::optional<std::int64_t> TSessions::DroppedMessages(std::int32_t session) const {
+  std::lock_guard lock(mutex_);
+  const auto it = sessions_.find(session);
+  if (it == sessions_.end()) return std::nullopt;
+  return it->second.dropped;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -20,9 +22,12 @@ struct TQueuedMessage {
 
 // Open sessions, in the order they were opened, with their keep-alive counts and message
 // queues. The session objects themselves live in the object store under the same ids.
-// Sessions do not expire here.
+// Sessions do not expire here. A message queue keeps at most maxMessages: past that the
+// oldest message goes and is counted as dropped.
 class TSessions {
  public:
+  explicit TSessions(std::size_t maxMessages = 1000) : maxMessages_(maxMessages) {}
+
   void Add(std::int32_t session, std::int32_t user);
   bool Remove(std::int32_t session);
 
@@ -36,15 +41,19 @@ class TSessions {
   bool Queue(std::int32_t session, const TQueuedMessage& message);
   // Takes the queued messages; nullopt for an unknown session.
   std::optional<std::vector<TQueuedMessage>> Take(std::int32_t session);
+  // Messages dropped from the session's full queue so far; nullopt for an unknown session.
+  std::optional<std::int64_t> DroppedMessages(std::int32_t session) const;
 
  private:
   struct TSession {
     std::int32_t user = 0;
     std::int64_t keepAlives = 0;
     std::chrono::steady_clock::time_point lastKeepAlive;
-    std::vector<TQueuedMessage> messages;
+    std::deque<TQueuedMessage> messages;
+    std::int64_t dropped = 0;
   };
 
+  const std::size_t maxMessages_;
   mutable std::mutex mutex_;
   std::vector<std::int32_t> order_;
   std::map<std::int32_t, TSession> sessions_;

@@ -5,21 +5,21 @@
 
 void RegisterBaseObjectHandlers(TServantHandlers& h) {
   h.IBaseObject_Update = [](const TCall& call, IUser_ptr user) {
-    const std::int32_t userId = IdOf(call, user);
-    if (userId == 0 || !call.state.sessions.UserHasSession(userId))
-      throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+    call.state.RequireSession(IdOf(call, user));
     const auto names = call.state.store.Commit(call.self);
     call.state.PublishChange(1, call.self, AttributeNumbers(names));
   };
 
   h.IBaseObject_Delete = [](const TCall& call) {
-    // Published first: the record carries the object's identity, gone after the removal.
-    call.state.PublishChange(0, call.self);
-    call.state.store.Remove(call.self);
+    // The call names no user: the object's owner stands for the caller.
+    call.state.RequireUserObject(call.self);
+    if (!call.state.DeleteUserObject(call.self)) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
   };
 
   h.IBaseObject_Copy = [](const TCall& call, IBaseObject_ptr owner) -> IBaseObject_ptr {
-    const auto copy = call.state.store.Copy(call.self, IdOf(call, owner));
+    const std::int32_t ownerId = IdOf(call, owner);
+    call.state.RequireSession(ownerId);
+    const auto copy = call.state.CopyAsUserObject(call.self, ownerId);
     if (!copy) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
     call.state.PublishChange(2, *copy);
     return MakeRef<IBaseObject>(Refs(call), *copy);

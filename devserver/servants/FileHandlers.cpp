@@ -1,4 +1,5 @@
-// IFileManager: clients write files into the server's files folder.
+// IFileManager: clients write files into the server's files folder. The calls name no
+// session, so uploads are bounded for all clients together (see TFileUploads).
 #include "Handlers.h"
 #include "ServerState.h"
 
@@ -12,6 +13,7 @@ void RegisterFileHandlers(TServantHandlers& h) {
       case TFileUploads::TResult::BadPath:
       case TFileUploads::TResult::NoFile:
         RefuseParam();
+      case TFileUploads::TResult::Busy:
       case TFileUploads::TResult::Failed:
         break;
     }

@@ -36,7 +36,7 @@ void RegisterRootHandlers(TServantHandlers& h) {
     const auto interface = InterfaceOfTypeCode(typeCode);
     const auto repoId = interface ? RepoIdOfInterface(*interface) : std::nullopt;
     if (!repoId) RefuseParam();
-    const std::int32_t id = call.state.store.Create(typeCode, *repoId);
+    const std::int32_t id = call.state.CreateUserObject(typeCode, *repoId);
     call.state.PublishChange(2, id);
     return MakeRef<IBaseObject>(Refs(call), id);
   };

@@ -7,10 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "ObjectStore.h"
-#include "References.h"
-
 class TServerState;
+class TReferences;
 struct TServantHandlers;
 
 // One call on a default servant: the server and the store id of the target object.
@@ -27,33 +25,52 @@ const TReferences& Refs(const TCall& call);
 // Raises BAD_PARAM: a client passed something the operation cannot take.
 [[noreturn]] void RefuseParam();
 
-// The base of the generated default servants: which object a call is for, and the plain
-// attribute reads and writes the generated getters and setters are made of.
+// The base of the generated implementation classes (a virtual base of all of them): which
+// object a call is for, and the plain attribute reads and writes the generated getters and
+// setters are made of. A read of an attribute the object lacks, or holds as another kind of
+// value, is a fault of the content or of a missing handler: it is logged with the operation,
+// the object and the attribute, and raises BAD_OPERATION.
+//
+// Every generated source includes this header: it names no store or standard-library types
+// beyond strings and vectors, so that those sources stay quick to compile.
 class TServantBase {
  public:
-  explicit TServantBase(TServerState& state) : state_(state) {}
   virtual ~TServantBase() = default;
   TServantBase(const TServantBase&) = delete;
   TServantBase& operator=(const TServantBase&) = delete;
 
  protected:
+  TServantBase() = default;
+  // The server; given by the servant class (TServant), so that the implementation classes
+  // need no constructor arguments of their virtual base.
+  virtual TServerState& State() const = 0;
+
   // The call's target; OBJECT_NOT_EXIST when it is not (or no longer) in the store.
   TCall Begin(const char* operation) const;
   const TServantHandlers& Handlers() const;
   [[noreturn]] static void NotImplemented(const TCall& call);
 
   static std::int64_t ReadInt(const TCall& call, const char* name);
+  // An integer attribute reads as a float too.
+  static double ReadFloat(const TCall& call, const char* name);
   static CORBA::Boolean ReadBool(const TCall& call, const char* name);
   static char* ReadString(const TCall& call, const char* name);
+  // Lists: an empty list of any kind reads as an empty list of every kind.
   static std::vector<std::string> ReadStrings(const TCall& call, const char* name);
-  static TIntList ReadInts(const TCall& call, const char* name);
-  static TBytes ReadBytes(const TCall& call, const char* name);
-  static std::int32_t ReadId(const TCall& call, const char* name);
-  static std::vector<std::int32_t> ReadIds(const TCall& call, const char* name);
+  static std::vector<std::int64_t> ReadInts(const TCall& call, const char* name);
+  // An integer list reads as a float list too.
+  static std::vector<double> ReadFloats(const TCall& call, const char* name);
+  static std::vector<std::uint8_t> ReadBytes(const TCall& call, const char* name);
+  // A reference attribute as a reference typed repoId; nil for a reference to no object or
+  // to one that is gone.
+  static CORBA::Object_ptr ReadObject(const TCall& call, const char* name, const char* repoId);
+  // Objects that are gone from the store are left out.
+  static std::vector<CORBA::Object_var> ReadObjects(const TCall& call, const char* name, const char* repoId);
 
   template <class T>
   static typename T::_ptr_type ReadRef(const TCall& call, const char* name) {
-    return MakeRef<T>(Refs(call), ReadId(call, name));
+    CORBA::Object_var object = ReadObject(call, name, T::_PD_repoId);
+    return T::_unchecked_narrow(object);
   }
   template <class Seq>
   static void ReadStringSeq(const TCall& call, const char* name, Seq& out) {
@@ -63,63 +80,82 @@ class TServantBase {
   }
   template <class Seq>
   static void ReadIntSeq(const TCall& call, const char* name, Seq& out) {
-    using TElement = std::remove_cvref_t<decltype(out[0])>;
-    const auto values = ReadInts(call, name);
-    out.length(static_cast<CORBA::ULong>(values.size()));
-    for (CORBA::ULong i = 0; i < out.length(); ++i) out[i] = static_cast<TElement>(values[i]);
+    CopyInto(ReadInts(call, name), out);
+  }
+  template <class Seq>
+  static void ReadFloatSeq(const TCall& call, const char* name, Seq& out) {
+    CopyInto(ReadFloats(call, name), out);
   }
   template <class Seq>
   static void ReadByteSeq(const TCall& call, const char* name, Seq& out) {
-    const auto values = ReadBytes(call, name);
-    out.length(static_cast<CORBA::ULong>(values.size()));
-    for (CORBA::ULong i = 0; i < out.length(); ++i) out[i] = values[i];
+    CopyInto(ReadBytes(call, name), out);
   }
-  // Objects that are gone from the store are left out.
   template <class T, class Seq>
   static void ReadRefSeq(const TCall& call, const char* name, Seq& out) {
-    std::vector<typename T::_var_type> refs;
-    for (const std::int32_t id : ReadIds(call, name)) {
-      typename T::_var_type ref = MakeRef<T>(Refs(call), id);
-      if (!CORBA::is_nil(ref)) refs.push_back(ref);
-    }
-    out.length(static_cast<CORBA::ULong>(refs.size()));
-    for (CORBA::ULong i = 0; i < out.length(); ++i) out[i] = refs[i]._retn();
+    const auto objects = ReadObjects(call, name, T::_PD_repoId);
+    out.length(static_cast<CORBA::ULong>(objects.size()));
+    for (CORBA::ULong i = 0; i < out.length(); ++i) out[i] = T::_unchecked_narrow(objects[i]);
   }
 
-  static void StageValue(const TCall& call, const char* name, TAttrValue value);
-  static void StageInt(const TCall& call, const char* name, std::int64_t value) {
-    StageValue(call, name, value);
-  }
-  static void StageBool(const TCall& call, const char* name, bool value) { StageValue(call, name, value); }
-  static void StageString(const TCall& call, const char* name, const char* value) {
-    StageValue(call, name, std::string(value ? value : ""));
-  }
-  static void StageRef(const TCall& call, const char* name, CORBA::Object_ptr value) {
-    StageValue(call, name, TObjectId{IdOf(call, value)});
-  }
+  static void StageInt(const TCall& call, const char* name, std::int64_t value);
+  static void StageFloat(const TCall& call, const char* name, double value);
+  static void StageBool(const TCall& call, const char* name, bool value);
+  static void StageString(const TCall& call, const char* name, const char* value);
+  static void StageRef(const TCall& call, const char* name, CORBA::Object_ptr value);
+  static void StageStrings(const TCall& call, const char* name, std::vector<std::string> values);
+  static void StageInts(const TCall& call, const char* name, std::vector<std::int64_t> values);
+  static void StageFloats(const TCall& call, const char* name, std::vector<double> values);
+  static void StageBytes(const TCall& call, const char* name, std::vector<std::uint8_t> values);
+  static void StageRefs(const TCall& call, const char* name, std::vector<std::int32_t> ids);
+
   template <class Seq>
   static void StageStringSeq(const TCall& call, const char* name, const Seq& seq) {
-    TStringList values;
+    std::vector<std::string> values;
     for (CORBA::ULong i = 0; i < seq.length(); ++i) values.emplace_back(seq[i].in());
-    StageValue(call, name, std::move(values));
+    StageStrings(call, name, std::move(values));
   }
   template <class Seq>
   static void StageIntSeq(const TCall& call, const char* name, const Seq& seq) {
-    TIntList values;
-    for (CORBA::ULong i = 0; i < seq.length(); ++i) values.push_back(static_cast<std::int64_t>(seq[i]));
-    StageValue(call, name, std::move(values));
+    StageInts(call, name, CopyOf<std::int64_t>(seq));
+  }
+  template <class Seq>
+  static void StageFloatSeq(const TCall& call, const char* name, const Seq& seq) {
+    StageFloats(call, name, CopyOf<double>(seq));
   }
   template <class Seq>
   static void StageByteSeq(const TCall& call, const char* name, const Seq& seq) {
-    StageValue(call, name, TBytes(seq.get_buffer(), seq.get_buffer() + seq.length()));
+    StageBytes(call, name, CopyOf<std::uint8_t>(seq));
   }
   template <class Seq>
   static void StageRefSeq(const TCall& call, const char* name, const Seq& seq) {
-    TObjectIdList values;
-    for (CORBA::ULong i = 0; i < seq.length(); ++i) values.ids.push_back(IdOf(call, seq[i]));
-    StageValue(call, name, std::move(values));
+    std::vector<std::int32_t> ids;
+    for (CORBA::ULong i = 0; i < seq.length(); ++i) ids.push_back(IdOf(call, seq[i]));
+    StageRefs(call, name, std::move(ids));
   }
 
  private:
+  template <class T, class Seq>
+  static void CopyInto(const std::vector<T>& values, Seq& out) {
+    using TElement = std::remove_cvref_t<decltype(out[0])>;
+    out.length(static_cast<CORBA::ULong>(values.size()));
+    for (CORBA::ULong i = 0; i < out.length(); ++i) out[i] = static_cast<TElement>(values[i]);
+  }
+  template <class T, class Seq>
+  static std::vector<T> CopyOf(const Seq& seq) {
+    std::vector<T> values;
+    for (CORBA::ULong i = 0; i < seq.length(); ++i) values.push_back(static_cast<T>(seq[i]));
+    return values;
+  }
+};
+
+// The servant of an interface: its implementation class, bound to the server.
+template <class TImpl>
+class TServant final : public TImpl {
+ public:
+  explicit TServant(TServerState& state) : state_(state) {}
+
+ private:
+  TServerState& State() const override { return state_; }
+
   TServerState& state_;
 };

@@ -1,15 +1,47 @@
 #include "ServerState.h"
 
+#include <algorithm>
+#include <iostream>
+
 #include "TftpServer.h"
 #include "ZynVersion.h"
 
-TServerState::TServerState(std::filesystem::path filesDir, std::unique_ptr<TTftpServer> tftp)
-    : uploads(std::move(filesDir)), tftp_(std::move(tftp)) {
+TServerState::TServerState(std::filesystem::path filesDir, std::unique_ptr<TTftpServer> tftp,
+                           TServerLimits serverLimits)
+    : limits(serverLimits),
+      sessions(limits.maxQueuedMessages),
+      notifications(limits.maxQueuedChanges, limits.maxSubscriptions),
+      uploads(std::move(filesDir), limits.maxOpenUploads, limits.uploadIdleTimeout),
+      tftp_(std::move(tftp)) {
   const TVersionRecord& own = CurrentVersionRecord();
   versionRecord_.assign(own.Bytes.begin(), own.Bytes.end());
 }
 
-TServerState::~TServerState() = default;
+TServerState::~TServerState() {
+  {
+    std::lock_guard lock(housekeepingMutex_);
+    housekeepingStop_ = true;
+  }
+  housekeepingWake_.notify_all();
+  if (housekeeping_.joinable()) housekeeping_.join();
+}
+
+void TServerState::StartHousekeeping() {
+  if (!housekeeping_.joinable()) housekeeping_ = std::thread([this] { Housekeeping(); });
+}
+
+void TServerState::Housekeeping() {
+  // A few looks per time-out: an idle upload goes at most a quarter late.
+  const auto period = std::clamp<std::chrono::steady_clock::duration>(
+      uploads.IdleTimeout() / 4, std::chrono::milliseconds(100), std::chrono::seconds(10));
+  std::unique_lock lock(housekeepingMutex_);
+  while (!housekeepingWake_.wait_for(lock, period, [this] { return housekeepingStop_; })) {
+    lock.unlock();
+    if (const std::size_t dropped = uploads.CloseIdle())
+      std::cerr << "vintor-devserver: dropped " << dropped << " idle upload(s)" << std::endl;
+    lock.lock();
+  }
+}
 
 std::int32_t TServerState::OpenSession(std::int32_t user) {
   const std::int32_t session = store.Create(0, IActiveUser::_PD_repoId, {{"User", TObjectId{user}}});
@@ -18,13 +50,23 @@ std::int32_t TServerState::OpenSession(std::int32_t user) {
 }
 
 bool TServerState::DropSession(std::int32_t session) {
+  // Its message queue goes with the session entry.
   if (!sessions.Remove(session)) return false;
+  notifications.RemoveSession(session);
   store.Remove(session);
   return true;
 }
 
 std::int32_t TServerState::CreateList(std::vector<std::int32_t> items) {
-  return store.Create(0, IBaseObjectList::_PD_repoId, {{"Items", TObjectIdList{std::move(items)}}});
+  const std::int32_t id =
+      store.Create(0, IBaseObjectList::_PD_repoId, {{"Items", TObjectIdList{std::move(items)}}});
+  std::lock_guard lock(objectsMutex_);
+  lists_.push_back(id);
+  while (lists_.size() > limits.maxLists) {
+    store.Remove(lists_.front());
+    lists_.pop_front();
+  }
+  return id;
 }
 
 std::int32_t TServerState::FindUserByLogin(const std::string& login) const {
@@ -33,6 +75,51 @@ std::int32_t TServerState::FindUserByLogin(const std::string& login) const {
     return RepoIdIsA(info.repoId, IUser::_PD_repoId) && it != attrs.end() && it->second == TAttrValue{login};
   });
   return ids.empty() ? 0 : ids.front();
+}
+
+void TServerState::RequireSession(std::int32_t user) const {
+  if (!sessions.UserHasSession(user)) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+}
+
+void TServerState::RequireUserObject(std::int32_t id) const {
+  {
+    std::lock_guard lock(objectsMutex_);
+    if (!userObjects_.contains(id)) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+  }
+  const auto info = store.Info(id);
+  if (!info || store.GetAs<bool>(id, "IsTal")) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+  RequireSession(info->owner);
+}
+
+std::int32_t TServerState::CreateUserObject(std::int32_t type, std::string repoId) {
+  const std::int32_t id = store.Create(type, std::move(repoId));
+  std::lock_guard lock(objectsMutex_);
+  userObjects_.insert(id);
+  return id;
+}
+
+bool TServerState::IsUserObject(std::int32_t id) const {
+  std::lock_guard lock(objectsMutex_);
+  return userObjects_.contains(id);
+}
+
+std::optional<std::int32_t> TServerState::CopyAsUserObject(std::int32_t id, std::int32_t owner) {
+  const auto copy = store.Copy(id, owner);
+  if (!copy) return std::nullopt;
+  std::lock_guard lock(objectsMutex_);
+  userObjects_.insert(*copy);
+  return copy;
+}
+
+bool TServerState::DeleteUserObject(std::int32_t id) {
+  {
+    // Taken out of the set first, so that of two deletes at once only one goes on.
+    std::lock_guard lock(objectsMutex_);
+    if (!userObjects_.erase(id)) return false;
+  }
+  // Published before the removal: the record carries the object's identity.
+  PublishChange(0, id);
+  return store.Remove(id);
 }
 
 void TServerState::PublishChange(std::int32_t kind, std::int32_t id, std::vector<std::int32_t> attrs) {

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DevServants.hh"
+#include "DevServerOptions.h"
 #include "FileUploads.h"
 #include "Notifications.h"
 #include "ObjectStore.h"
@@ -20,11 +26,12 @@ class TTftpServer;
 // kept here have their own lock.
 class TServerState {
  public:
-  TServerState(std::filesystem::path filesDir, std::unique_ptr<TTftpServer> tftp);
+  TServerState(std::filesystem::path filesDir, std::unique_ptr<TTftpServer> tftp, TServerLimits limits = {});
   ~TServerState();
   TServerState(const TServerState&) = delete;
   TServerState& operator=(const TServerState&) = delete;
 
+  const TServerLimits limits;
   TObjectStore store;
   TSessions sessions;
   TNotifications notifications;
@@ -35,14 +42,35 @@ class TServerState {
 
   // A session for user: a new IActiveUser object whose id is the session number.
   std::int32_t OpenSession(std::int32_t user);
+  // Ends a session with what it holds: its messages and its subscriptions.
   bool DropSession(std::int32_t session);
-  // A list object (IBaseObjectList) of items, made for one answer.
+  // A list object (IBaseObjectList) of items, made for one answer. A list call does not
+  // say for whom, so lists are not tied to sessions: the oldest is removed once there are
+  // more than limits.maxLists.
   std::int32_t CreateList(std::vector<std::int32_t> items);
   // The user object with that login; 0 when there is none.
   std::int32_t FindUserByLogin(const std::string& login) const;
 
+  // The one permission check of calls that change data; each raises NO_PERMISSION.
+  // user (an id from a client's reference; 0 for nil) must hold an active session.
+  void RequireSession(std::int32_t user) const;
+  // id must be user-made (see CreateUserObject), not supplied content (IsTal), and owned
+  // by a user who holds an active session. Everything else is the server's: the root,
+  // managers, school, roles, users, sessions, lists, options and the content.
+  void RequireUserObject(std::int32_t id) const;
+  // Objects made by clients at run time (CreateObject, Copy): the only ones they may delete.
+  std::int32_t CreateUserObject(std::int32_t type, std::string repoId);
+  bool IsUserObject(std::int32_t id) const;
+  std::optional<std::int32_t> CopyAsUserObject(std::int32_t id, std::int32_t owner);
+  // Removes a user-made object and tells the subscribers; false when it is not (or no
+  // longer) one.
+  bool DeleteUserObject(std::int32_t id);
+
   // Queues a change record about object id for the subscribers following its type.
   void PublishChange(std::int32_t kind, std::int32_t id, std::vector<std::int32_t> attrs = {});
+
+  // A thread that drops idle uploads; stopped by the destructor.
+  void StartHousekeeping();
 
   std::int32_t FileTransferPort() const;
   bool StartFileTransfer(std::string* error = nullptr);
@@ -54,9 +82,20 @@ class TServerState {
   void SetUpdateFileName(std::string name);
 
  private:
+  void Housekeeping();
+
   mutable std::mutex settingsMutex_;
   std::vector<std::uint8_t> versionRecord_;
   std::string updateFileName_;
   mutable std::mutex tftpMutex_;
   std::unique_ptr<TTftpServer> tftp_;
+
+  mutable std::mutex objectsMutex_;
+  std::set<std::int32_t> userObjects_;
+  std::deque<std::int32_t> lists_;  // oldest first
+
+  std::mutex housekeepingMutex_;
+  std::condition_variable housekeepingWake_;
+  bool housekeepingStop_ = false;
+  std::thread housekeeping_;
 };

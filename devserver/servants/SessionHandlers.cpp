@@ -33,7 +33,7 @@ void RegisterSessionHandlers(TServantHandlers& h) {
                                   CORBA::Long code) {
     TQueuedMessage message;
     message.kind = 0;
-    message.aboutSession = IdOf(call, from);
+    message.aboutSession = OpenSessionOf(call, from);
     message.code = code;
     call.state.sessions.Queue(OpenSessionOf(call, to), message);
   };
@@ -64,7 +64,9 @@ void RegisterSessionHandlers(TServantHandlers& h) {
   };
 
   h.INotifyManager_Subscribe = [](const TCall& call, IActiveUser_ptr session) -> CORBA::Long {
-    return call.state.notifications.Subscribe(OpenSessionOf(call, session));
+    const auto handle = call.state.notifications.Subscribe(OpenSessionOf(call, session));
+    if (!handle) throw CORBA::NO_RESOURCES(0, CORBA::COMPLETED_NO);
+    return *handle;
   };
 
   h.INotifyManager_Unsubscribe = [](const TCall& call, CORBA::Long handle) {

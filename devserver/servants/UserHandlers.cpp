@@ -21,7 +21,9 @@ std::optional<std::string> ReadOption(const TCall& call, const char* section, co
   return *text;
 }
 
+// Options are the user's own: written only while the user holds a session.
 void WriteOption(const TCall& call, const char* section, const char* key, std::string value) {
+  call.state.RequireSession(call.state.store.GetAs<TObjectId>(call.self, "Owner").value);
   call.state.store.Set(call.self, OptionName(section, key), std::move(value));
 }
 

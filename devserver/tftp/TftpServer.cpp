@@ -14,11 +14,14 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
-#include <list>
+#include <deque>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -48,6 +51,9 @@ constexpr std::size_t kMaxBlockSize = 65464;  // RFC 2348
 constexpr int kDefaultTimeoutMs = 1000;
 constexpr int kMaxRetransmits = 5;
 constexpr std::size_t kMaxPacket = kMaxBlockSize + 4;
+// A request carries a name within the limits of ServerPaths.h and a few options; anything
+// longer is refused before it is parsed.
+constexpr std::size_t kMaxRequest = 2048;
 
 // Owns a file descriptor.
 class TFd {
@@ -109,12 +115,12 @@ std::string Lower(std::string text) {
 struct TRequest {
   TOpcode opcode = kRrq;
   std::string name;
-  std::vector<std::pair<std::string, std::string>> options;  // names lower-cased
+  std::vector<std::pair<std::string, std::string>> options;  // known ones only, lower-cased, each once
 };
 
 // RRQ/WRQ: opcode, name, mode, then option/value pairs, each string NUL-terminated.
 std::optional<TRequest> ParseRequest(const unsigned char* data, std::size_t size) {
-  if (size < 4) return std::nullopt;
+  if (size < 4 || size > kMaxRequest) return std::nullopt;
   TRequest request;
   const std::uint16_t opcode = GetU16(data);
   if (opcode != kRrq && opcode != kWrq) return std::nullopt;
@@ -133,8 +139,14 @@ std::optional<TRequest> ParseRequest(const unsigned char* data, std::size_t size
   const std::string mode = Lower(fields[1]);
   if (mode != "octet" && mode != "netascii") return std::nullopt;
   request.name = std::move(fields[0]);
-  for (std::size_t i = 2; i < fields.size(); i += 2)
-    request.options.emplace_back(Lower(fields[i]), fields[i + 1]);
+  for (std::size_t i = 2; i < fields.size(); i += 2) {
+    std::string name = Lower(fields[i]);
+    if (name != "blksize" && name != "tsize" && name != "timeout") continue;
+    // The first of a repeated option counts, so the answer never names one twice.
+    const bool seen = std::any_of(request.options.begin(), request.options.end(),
+                                  [&name](const auto& option) { return option.first == name; });
+    if (!seen) request.options.emplace_back(std::move(name), std::move(fields[i + 1]));
+  }
   return request;
 }
 
@@ -148,43 +160,94 @@ std::optional<unsigned long long> ParseNumber(const std::string& text) {
   return value;
 }
 
-bool IsInside(const fs::path& root, const fs::path& path) {
-  auto p = path.begin();
-  for (auto r = root.begin(); r != root.end(); ++r, ++p) {
-    if (p == path.end() || *p != *r) return false;
+// The file an upload writes. Nothing is made on disk until Open, which the first data
+// block calls; until Commit renames the whole file into place, the destructor takes away
+// the temporary file and every folder the upload made.
+class TUploadTarget {
+ public:
+  // target: ResolveServerPath(root, name), already checked.
+  TUploadTarget(const fs::path& root, std::string name, fs::path target)
+      : root_(root), name_(std::move(name)), target_(std::move(target)) {
+    const auto parts = SplitServerPath(name_);
+    fs::path folder = root;
+    for (std::size_t i = 0; parts && i + 1 < parts->size(); ++i) folders_.push_back(folder /= (*parts)[i]);
   }
-  return true;
-}
-
-// Maps a name from the network to a path under the root, or nothing when the name may reach
-// outside it. Both '/' and '\' separate folders. For writes the missing folders are created.
-std::optional<fs::path> ResolveName(const fs::path& root, const std::string& name, bool forWrite) {
-  const auto parts = SplitServerPath(name);
-  if (!parts) return std::nullopt;
-
-  std::error_code error;
-  fs::path path = root;
-  for (std::size_t i = 0; i + 1 < parts->size(); ++i) {
-    path /= (*parts)[i];
-    if (!forWrite) continue;
-    if (!fs::exists(path, error)) fs::create_directory(path, error);
-    // A folder that is a link out of the root stops the walk before anything is made inside it.
-    const fs::path real = fs::canonical(path, error);
-    if (error || !IsInside(root, real) || !fs::is_directory(real, error)) return std::nullopt;
+  ~TUploadTarget() {
+    if (committed_) return;
+    file_.Reset();
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    // rmdir leaves a folder that meanwhile holds someone else's file.
+    for (auto it = created_.rbegin(); it != created_.rend(); ++it) ::rmdir(it->c_str());
   }
-  path /= parts->back();
+  TUploadTarget(const TUploadTarget&) = delete;
+  TUploadTarget& operator=(const TUploadTarget&) = delete;
 
-  if (forWrite) {
-    // The file itself is replaced by a rename, which never follows a link at the target.
-    return path;
+  bool Opened() const { return bool(file_); }
+
+  // Makes the missing folders and the hidden temporary file beside the target.
+  bool Open() {
+    // Another upload that gives up may remove a folder this one found: then make it again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (!MakeFolders()) return false;
+      // Checked again now that the folders exist, before anything is written through them.
+      if (!ResolveServerPath(root_, name_)) return false;
+      std::string pattern = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
+      file_.Reset(::mkostemp(pattern.data(), O_CLOEXEC));
+      if (file_) {
+        ::fchmod(file_.Get(), 0644);
+        temp_ = pattern;
+        return true;
+      }
+      if (errno != ENOENT) return false;
+    }
+    return false;
   }
-  if (!fs::exists(path, error)) return path;
-  fs::path real = fs::canonical(path, error);
-  if (error || !IsInside(root, real)) return std::nullopt;
-  return real;
-}
+
+  bool Write(const unsigned char* data, std::size_t size) {
+    std::size_t written = 0;
+    while (written < size) {
+      const ssize_t put = ::write(file_.Get(), data + written, size - written);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) return false;
+      written += static_cast<std::size_t>(put);
+    }
+    return true;
+  }
+
+  // The whole file appears under its name at once; a rename never follows a link there.
+  bool Commit() {
+    if (::close(file_.Release()) != 0) return false;
+    std::error_code error;
+    fs::rename(temp_, target_, error);
+    if (error) return false;
+    committed_ = true;
+    return true;
+  }
+
+ private:
+  bool MakeFolders() {
+    for (const fs::path& folder : folders_) {
+      if (::mkdir(folder.c_str(), 0755) == 0) {
+        created_.push_back(folder);
+      } else if (errno != EEXIST) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  const fs::path root_;
+  const std::string name_;
+  const fs::path target_;
+  std::vector<fs::path> folders_;  // the target's folders below the root, outermost first
+  std::vector<fs::path> created_;  // those this upload made
+  fs::path temp_;
+  TFd file_;
+  bool committed_ = false;
+};
 
 // One transfer: its own socket connected to the client, so the kernel drops strangers.
+// Its memory is one packet buffer and one block, whatever the client asks for.
 class TSession {
  public:
   TSession(TFd socket, int stopFd) : socket_(std::move(socket)), stopFd_(stopFd), buffer_(kMaxPacket + 1) {}
@@ -203,7 +266,8 @@ class TSession {
   void Send(const std::string& packet) { (void)::send(socket_.Get(), packet.data(), packet.size(), 0); }
 
   // Sends the packet and waits for an answer that `judge` accepts, resending on silence.
-  // False when the transfer is over: no answer, an error packet, a gone client, or a stop.
+  // False when the transfer is over: no answer after the last resend, an error packet, a
+  // gone client, or a stop. Each wait ends at its deadline however much noise arrives.
   template <typename Judge>
   bool Exchange(const std::string& packet, Judge judge) {
     for (int tries = 0; tries <= kMaxRetransmits; ++tries) {
@@ -272,7 +336,7 @@ class TSession {
   }
 
   void ServeRead(const TRequest& request, const fs::path& root) {
-    const auto path = ResolveName(root, request.name, false);
+    const auto path = ResolveServerPath(root, request.name);
     if (!path) return Send(ErrorPacket(kAccessViolation, "Access violation"));
 
     TFd file;
@@ -328,26 +392,12 @@ class TSession {
   }
 
   void ServeWrite(const TRequest& request, const fs::path& root) {
-    const auto path = ResolveName(root, request.name, true);
+    const auto path = ResolveServerPath(root, request.name);
     std::error_code error;
     if (!path || fs::is_directory(*path, error))
       return Send(ErrorPacket(kAccessViolation, "Access violation"));
-
     // The upload grows under a hidden temporary name and is renamed into place when whole.
-    std::string pattern = (path->parent_path() / ("." + path->filename().string() + ".XXXXXX")).string();
-    TFd file(::mkstemp(pattern.data()));
-    if (!file) return Send(ErrorPacket(kAccessViolation, "Cannot create file"));
-    ::fchmod(file.Get(), 0644);
-    const fs::path temp = pattern;
-    bool stored = false;
-    struct TRemoveTemp {
-      const fs::path& temp;
-      const bool& stored;
-      ~TRemoveTemp() {
-        std::error_code ignored;
-        if (!stored) fs::remove(temp, ignored);
-      }
-    } removeTemp{temp, stored};
+    TUploadTarget target(root, request.name, *path);
 
     std::optional<unsigned long long> tsize;
     for (const auto& [name, value] : request.options) {
@@ -358,7 +408,7 @@ class TSession {
 
     std::uint16_t expected = 1;
     bool last = false;
-    bool failed = false;
+    std::string failure;
     auto judge = [&](const unsigned char* data, std::size_t size) {
       if (GetU16(data) != kData) return TVerdict::kWait;
       const std::uint16_t block = GetU16(data + 2);
@@ -366,15 +416,14 @@ class TSession {
       if (block != expected) return TVerdict::kWait;
       const std::size_t length = size - 4;
       if (length > blockSize_) return TVerdict::kWait;
-      std::size_t written = 0;
-      while (written < length) {
-        const ssize_t put = ::write(file.Get(), data + 4 + written, length - written);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-          failed = true;
-          return TVerdict::kAbort;
-        }
-        written += static_cast<std::size_t>(put);
+      // A request alone leaves nothing behind: folders and file come with the first block.
+      if (!target.Opened() && !target.Open()) {
+        failure = ErrorPacket(kAccessViolation, "Cannot create file");
+        return TVerdict::kAbort;
+      }
+      if (!target.Write(data + 4, length)) {
+        failure = ErrorPacket(kDiskFull, "Cannot write file");
+        return TVerdict::kAbort;
       }
       last = length < blockSize_;
       return TVerdict::kDone;
@@ -382,7 +431,7 @@ class TSession {
 
     while (true) {
       if (!Exchange(reply, judge)) {
-        if (failed) Send(ErrorPacket(kDiskFull, "Cannot write file"));
+        if (!failure.empty()) Send(failure);
         return;
       }
       reply = Packet(kAck, expected);
@@ -391,10 +440,7 @@ class TSession {
     }
 
     // In place before the last ACK, so the client's success means the file is there.
-    if (::close(file.Release()) != 0) return Send(ErrorPacket(kDiskFull, "Cannot store file"));
-    fs::rename(temp, *path, error);
-    if (error) return Send(ErrorPacket(kAccessViolation, "Cannot store file"));
-    stored = true;
+    if (!target.Commit()) return Send(ErrorPacket(kDiskFull, "Cannot store file"));
     Send(reply);
 
     // Stay a moment to answer a resent last block in case the final ACK was lost.
@@ -417,6 +463,9 @@ std::string SocketError(const std::string& what) { return what + ": " + std::str
 
 }  // namespace
 
+// The listener parses requests and hands each to a worker of a pool that grows on demand up
+// to the limit and lives until Stop. Beyond the limit a client is told at once that the server
+// is busy, so no flood makes more threads, sockets or queued requests than the limit.
 class TTftpServer::TImpl {
  public:
   TImpl(fs::path root, std::string host, std::uint16_t port)
@@ -424,12 +473,16 @@ class TTftpServer::TImpl {
 
   ~TImpl() { Stop(); }
 
+  void SetMaxTransfers(std::size_t count) { maxTransfers_ = std::max<std::size_t>(count, 1); }
+
   bool Start(std::string* error) {
     std::lock_guard lock(lifecycle_);
     if (running_) return true;
     auto fail = [&](const std::string& why) {
       if (error) *error = why;
       socket_.Reset();
+      stopRead_.Reset();
+      stopWrite_.Reset();
       return false;
     };
 
@@ -464,8 +517,16 @@ class TTftpServer::TImpl {
     stopRead_.Reset(pipeFds[0]);
     stopWrite_.Reset(pipeFds[1]);
 
+    {
+      std::lock_guard jobsLock(mutex_);
+      stopping_ = false;
+    }
+    try {
+      listener_ = std::thread(&TImpl::Listen, this);
+    } catch (const std::system_error& e) {
+      return fail(std::string("cannot start the TFTP listener: ") + e.what());
+    }
     running_ = true;
-    listener_ = std::thread(&TImpl::Listen, this);
     return true;
   }
 
@@ -475,6 +536,17 @@ class TTftpServer::TImpl {
     // The pipe stays readable, waking the listener and every transfer at once.
     (void)!::write(stopWrite_.Get(), "x", 1);
     listener_.join();
+    {
+      std::lock_guard jobsLock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    // Only the listener starts workers, and it has ended.
+    for (std::thread& worker : workers_) worker.join();
+    workers_.clear();
+    jobs_.clear();
+    peers_.clear();
+    busy_ = 0;
     socket_.Reset();
     stopRead_.Reset();
     stopWrite_.Reset();
@@ -485,14 +557,15 @@ class TTftpServer::TImpl {
   std::uint16_t Port() const { return port_; }
 
  private:
-  struct TTransfer {
+  struct TJob {
+    TRequest request;
+    TFd socket;
     std::string peer;
-    std::atomic<bool> finished{false};
-    std::thread thread;
   };
 
   void Listen() {
-    std::vector<unsigned char> buffer(kMaxPacket);
+    // One byte more than a request may have, so that a longer one shows as too long.
+    std::vector<unsigned char> buffer(kMaxRequest + 1);
     while (true) {
       pollfd fds[2] = {{socket_.Get(), POLLIN, 0}, {stopRead_.Get(), POLLIN, 0}};
       const int ready = ::poll(fds, 2, -1);
@@ -504,60 +577,107 @@ class TTftpServer::TImpl {
       const ssize_t got = ::recvfrom(socket_.Get(), buffer.data(), buffer.size(), 0,
                                      reinterpret_cast<sockaddr*>(&peer), &peerLength);
       if (got < 0) continue;
-      Reap(false);
+      const auto size = static_cast<std::size_t>(got);
+      // An error is never answered: two servers could otherwise bounce errors forever.
+      if (size >= 2 && GetU16(buffer.data()) == kError) continue;
 
-      const auto request = ParseRequest(buffer.data(), static_cast<std::size_t>(got));
+      auto request = ParseRequest(buffer.data(), size);
       if (!request) {
-        const std::string packet = ErrorPacket(kIllegalOperation, "Illegal TFTP operation");
-        ::sendto(socket_.Get(), packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&peer),
-                 peerLength);
+        SendTo(peer, peerLength, ErrorPacket(kIllegalOperation, "Illegal TFTP operation"));
         continue;
       }
-      // A resent request of a transfer already under way is not a new transfer.
-      std::string key(reinterpret_cast<const char*>(&peer), peerLength);
-      const bool known = std::any_of(transfers_.begin(), transfers_.end(),
-                                     [&](const auto& transfer) { return transfer->peer == key; });
-      if (known) continue;
-
-      TFd socket(::socket(peer.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-      sockaddr_storage local = local_;
-      if (local.ss_family == AF_INET6) {
-        reinterpret_cast<sockaddr_in6*>(&local)->sin6_port = 0;
-      } else {
-        reinterpret_cast<sockaddr_in*>(&local)->sin_port = 0;
-      }
-      if (!socket || ::bind(socket.Get(), reinterpret_cast<sockaddr*>(&local), localLength_) != 0 ||
-          ::connect(socket.Get(), reinterpret_cast<sockaddr*>(&peer), peerLength) != 0) {
-        continue;
-      }
-
-      auto transfer = std::make_unique<TTransfer>();
-      transfer->peer = std::move(key);
-      TTransfer* raw = transfer.get();
-      raw->thread = std::thread([this, raw, req = *request, socket = std::move(socket)]() mutable {
-        TSession(std::move(socket), stopRead_.Get()).Run(req, realRoot_);
-        raw->finished = true;
-      });
-      transfers_.push_back(std::move(transfer));
+      Dispatch(std::move(*request), peer, peerLength);
     }
-    Reap(true);
   }
 
-  // Joins finished transfer threads, or all of them when the server stops.
-  void Reap(bool all) {
-    for (auto it = transfers_.begin(); it != transfers_.end();) {
-      if (all || (*it)->finished) {
-        (*it)->thread.join();
-        it = transfers_.erase(it);
-      } else {
-        ++it;
+  void SendTo(const sockaddr_storage& peer, socklen_t peerLength, const std::string& packet) {
+    (void)::sendto(socket_.Get(), packet.data(), packet.size(), 0, reinterpret_cast<const sockaddr*>(&peer),
+                   peerLength);
+  }
+
+  void Dispatch(TRequest request, const sockaddr_storage& peer, socklen_t peerLength) {
+    std::string key(reinterpret_cast<const char*>(&peer), peerLength);
+    const TPlace place = Reserve(key);
+    if (place == TPlace::kResent) return;
+    if (place == TPlace::kBusy) return Busy(peer, peerLength);
+    TFd socket = TransferSocket(peer, peerLength);
+    std::lock_guard lock(mutex_);
+    if (!socket) {
+      --busy_;
+      peers_.erase(key);
+      return Busy(peer, peerLength);
+    }
+    jobs_.push_back(TJob{std::move(request), std::move(socket), std::move(key)});
+    wake_.notify_one();
+  }
+
+  enum class TPlace { kTaken, kResent, kBusy };
+
+  // Takes a place for the peer's transfer. A resent request of a transfer already under way
+  // is not a new transfer.
+  TPlace Reserve(const std::string& peer) {
+    std::lock_guard lock(mutex_);
+    if (peers_.count(peer) != 0) return TPlace::kResent;
+    if (busy_ >= maxTransfers_ || (busy_ >= workers_.size() && !StartWorker())) return TPlace::kBusy;
+    ++busy_;
+    peers_.insert(peer);
+    return TPlace::kTaken;
+  }
+
+  void Busy(const sockaddr_storage& peer, socklen_t peerLength) {
+    SendTo(peer, peerLength, ErrorPacket(kUndefined, "Server busy, try again later"));
+  }
+
+  // Under mutex_. A thread that cannot be made costs this request a busy answer, never the
+  // process.
+  bool StartWorker() {
+    try {
+      workers_.emplace_back(&TImpl::Work, this);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+
+  // A socket of the transfer's own, bound beside the listening one and connected to the peer.
+  TFd TransferSocket(const sockaddr_storage& peer, socklen_t peerLength) const {
+    TFd socket(::socket(peer.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    sockaddr_storage local = local_;
+    if (local.ss_family == AF_INET6) {
+      reinterpret_cast<sockaddr_in6*>(&local)->sin6_port = 0;
+    } else {
+      reinterpret_cast<sockaddr_in*>(&local)->sin_port = 0;
+    }
+    if (!socket || ::bind(socket.Get(), reinterpret_cast<sockaddr*>(&local), localLength_) != 0 ||
+        ::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&peer), peerLength) != 0) {
+      return TFd();
+    }
+    return socket;
+  }
+
+  void Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
+      TJob job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      try {
+        TSession(std::move(job.socket), stopRead_.Get()).Run(job.request, realRoot_);
+      } catch (const std::exception&) {
+        // A transfer that breaks unexpectedly ends alone; the worker serves on.
       }
+      lock.lock();
+      --busy_;
+      peers_.erase(job.peer);
     }
   }
 
   const fs::path root_;
   const std::string host_;
   std::atomic<std::uint16_t> port_;
+  std::atomic<std::size_t> maxTransfers_{TTftpServer::kDefaultMaxTransfers};
   fs::path realRoot_;
   std::mutex lifecycle_;
   std::atomic<bool> running_{false};
@@ -567,7 +687,14 @@ class TTftpServer::TImpl {
   sockaddr_storage local_{};
   socklen_t localLength_ = 0;
   std::thread listener_;
-  std::list<std::unique_ptr<TTransfer>> transfers_;  // the listener's own
+
+  std::mutex mutex_;  // guards what follows
+  std::condition_variable wake_;
+  std::vector<std::thread> workers_;  // started by the listener only
+  std::deque<TJob> jobs_;             // accepted, not yet taken by a worker
+  std::set<std::string> peers_;       // clients with a transfer accepted and not finished
+  std::size_t busy_ = 0;              // transfers accepted and not finished
+  bool stopping_ = false;
 };
 
 TTftpServer::TTftpServer(std::filesystem::path root, std::string host, std::uint16_t port)
@@ -575,6 +702,7 @@ TTftpServer::TTftpServer(std::filesystem::path root, std::string host, std::uint
 
 TTftpServer::~TTftpServer() = default;
 
+void TTftpServer::SetMaxTransfers(std::size_t count) { impl_->SetMaxTransfers(count); }
 bool TTftpServer::Start(std::string* error) { return impl_->Start(error); }
 void TTftpServer::Stop() { impl_->Stop(); }
 bool TTftpServer::Running() const { return impl_->Running(); }

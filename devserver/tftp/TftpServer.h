@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -7,18 +8,29 @@
 
 // Trivial FTP server (RFC 1350 with the blksize, tsize and timeout options of RFC 2348/2349)
 // for the development server. Serves and stores files under one root folder and never
-// reaches outside it. Every transfer runs on its own socket and thread.
+// reaches outside it: every name goes through ResolveServerPath (ServerPaths.h). Every
+// transfer runs on its own socket, served by a pool of at most SetMaxTransfers threads; a
+// request beyond that is answered at once with an error saying the server is busy. A client
+// that goes silent is dropped after five resends.
+//
+// An upload grows in a hidden temporary file beside its target and is renamed into place
+// when whole. Its missing folders are made when the first data block arrives; an upload that
+// fails or is abandoned leaves neither its temporary file nor the folders it made.
 //
 // A read of a missing file succeeds with the Windows-1251 text "Файл не найден, приносим
 // свои извинения." as its whole content, which is what the client expects of a server.
 class TTftpServer {
  public:
+  static constexpr std::size_t kDefaultMaxTransfers = 32;
+
   // port 0: a free port is chosen at the first Start and kept for later ones.
   explicit TTftpServer(std::filesystem::path root, std::string host = "127.0.0.1", std::uint16_t port = 0);
   ~TTftpServer();
   TTftpServer(const TTftpServer&) = delete;
   TTftpServer& operator=(const TTftpServer&) = delete;
 
+  // The most transfers served at once (at least 1); takes effect for the next request.
+  void SetMaxTransfers(std::size_t count);
   // Binds the port and starts serving; creates the root folder when it is missing.
   bool Start(std::string* error = nullptr);
   // Stops serving; transfers in flight end. Start binds the same port again.

@@ -35,7 +35,8 @@ TEST_F(ContentLoaderTest, ReadsEveryValueKindAndResolvesNamesAcrossFiles) {
   Write("a.json", R"({"objects": [{"name": "t", "type": 2, "interface": "IUserTeacher", "attributes": {
       "Role": {"ref": "r"}, "Classes": {"refs": ["c", "r"]}, "HeadTeacher": true, "Code": -7,
       "NameDetail": {"FirstName": "Мария", "SurName": "Иванова"},
-      "Tags": ["x", "y"], "Marks": [5, 4], "Picture": {"bytes": "AAH/"}}}]})");
+      "Tags": ["x", "y"], "Marks": [5, 4], "Picture": {"bytes": "AAH/"},
+      "Weight": 2.5, "Heights": [1.5, 2], "Whole": 3.0, "Mentor": {"ref": null}}}]})");
   Write(
       "b.json",
       R"({"objects": [{"name": "r", "type": 1}, {"name": "c", "type": 3, "attributes": {"IsTal": false}}]})");
@@ -56,6 +57,11 @@ TEST_F(ContentLoaderTest, ReadsEveryValueKindAndResolvesNamesAcrossFiles) {
   EXPECT_EQ(store_.GetAs<TStringList>(t, "Tags"), (TStringList{"x", "y"}));
   EXPECT_EQ(store_.GetAs<TIntList>(t, "Marks"), (TIntList{5, 4}));
   EXPECT_EQ(store_.GetAs<TBytes>(t, "Picture"), (TBytes{0x00, 0x01, 0xFF}));
+  // A fraction makes a float (and a list of floats); a whole number stays an integer.
+  EXPECT_EQ(store_.Get(t, "Weight"), TAttrValue(2.5));
+  EXPECT_EQ(store_.Get(t, "Heights"), TAttrValue(TFloatList{1.5, 2.0}));
+  EXPECT_EQ(store_.Get(t, "Whole"), TAttrValue(std::int64_t{3}));
+  EXPECT_EQ(store_.Get(t, "Mentor"), TAttrValue(TObjectId{0}));  // no object
   EXPECT_TRUE(store_.GetAs<bool>(t, "IsTal"));  // content by default
   EXPECT_FALSE(store_.GetAs<bool>(c, "IsTal"));
   EXPECT_EQ(store_.GetAs<std::string>(c, "GUID").size(), 38u);
@@ -72,9 +78,10 @@ TEST(ContentLoader, NamesTheFileAndTheFaultOfMalformedContent) {
       {R"({"objects": [{"name": "x", "type": 3}, {"name": "x", "type": 3}]})", "used twice"},
       {R"({"objects": [{"type": 3, "interface": "IMissing"}]})", R"(no interface "IMissing")"},
       {R"({"objects": [{"type": 999}]})", "no default interface"},
-      {R"({"objects": [{"type": 3, "attributes": {"Order": 1.5}}]})", "not an integer"},
+      {R"({"objects": [{"type": 3.5}]})", "not an integer"},
       {R"({"objects": [{"nmae": "x", "type": 3}]})", R"(unknown key "nmae")"},
       {R"({"objects": [{"type": 3, "attributes": {"Mixed": ["a", 1]}}]})", "not both"},
+      {R"({"objects": [{"type": 3, "attributes": {"Mixed": [1.5, true]}}]})", "not both"},
       {R"({"objects": [{"type": 3, "attributes": {"ID": 5}}]})", "not written by content"},
       {R"({"objects": [{"attributes": {}}]})", R"(no "type")"},
       {R"({"objects": {}})", "must be a list"},

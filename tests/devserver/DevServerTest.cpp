@@ -27,22 +27,14 @@ class DevServerTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(startError_.empty()) << startError_;
-    CORBA::ORB_var orb = TestOrb();
-    CORBA::Object_var object = orb->string_to_object(server_->corbaloc("Varnel").c_str());
-    root_ = IVarnel::_narrow(object);
+    root_ = ConnectRoot(*server_);
     ASSERT_FALSE(CORBA::is_nil(root_));
     users_ = root_->GetUserManager();
     control_ = ConnectControl(*server_);
     ASSERT_FALSE(CORBA::is_nil(control_));
   }
 
-  IActiveUser_var Session(CORBA::Long number) {
-    for (CORBA::Long i = 0; i < users_->GetActiveUserCount(); ++i) {
-      IActiveUser_var session = users_->GetActiveUser(i);
-      if (session->GetID() == number) return session;
-    }
-    return IActiveUser::_nil();
-  }
+  IActiveUser_var Session(CORBA::Long number) { return FindSession(users_, number); }
 
   IActiveUser_var TeacherSession() { return Session(server_->sessions().at(0)); }
 
@@ -144,14 +136,19 @@ TEST_F(DevServerTest, UpdateNeedsAnActiveSessionAndNotifiesFollowersOfTheType) {
   control_->QueueChange(1, cls->GetID(), TLongSeq());
   EXPECT_EQ(TNotifyObjectRecordSeq_var(notify->GetNotifications(handle))->length(), 0u);
 
+  // Deleting takes a user-made object whose owner holds a session: a copy for the teacher.
   notify->SetObjectTypes(handle, types, true);
-  const CORBA::Long id = cls->GetID();
-  cls->Delete();
+  IClass_var mine = IClass::_narrow(IBaseObject_var(cls->Copy(teacher)));
+  ASSERT_FALSE(CORBA::is_nil(mine));
+  EXPECT_STREQ(CORBA::String_var(mine->GetName()), "7 «В»");
+  EXPECT_EQ(TNotifyObjectRecordSeq_var(notify->GetNotifications(handle))->length(), 1u);  // created
+  const CORBA::Long id = mine->GetID();
+  mine->Delete();
   records = notify->GetNotifications(handle);
   ASSERT_EQ(records->length(), 1u);
   EXPECT_EQ(records[0].Kind, 0);
   EXPECT_EQ(records[0].ID, id);
-  EXPECT_THROW(cls->GetName(), CORBA::OBJECT_NOT_EXIST);
+  EXPECT_THROW(mine->GetName(), CORBA::OBJECT_NOT_EXIST);
   notify->Unsubscribe(handle);
   EXPECT_THROW(notify->GetNotifications(handle), CORBA::BAD_PARAM);
 }

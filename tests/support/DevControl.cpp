@@ -15,3 +15,22 @@ IVarnelControl_var ConnectControl(const DevServer& server) {
     return IVarnelControl::_nil();
   }
 }
+
+IVarnel_var ConnectRoot(const DevServer& server) {
+  CORBA::ORB_var orb = TestOrb();
+  try {
+    CORBA::Object_var object = orb->string_to_object(server.corbaloc("Varnel").c_str());
+    return IVarnel::_narrow(object);
+  } catch (const CORBA::SystemException&) {
+    return IVarnel::_nil();
+  }
+}
+
+IActiveUser_var FindSession(IUserManager_ptr users, CORBA::Long number) {
+  const CORBA::Long count = users->GetActiveUserCount();
+  for (CORBA::Long i = 0; i < count; ++i) {
+    IActiveUser_var session = users->GetActiveUser(i);
+    if (session->GetID() == number) return session;
+  }
+  return IActiveUser::_nil();
+}

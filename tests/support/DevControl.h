@@ -13,3 +13,9 @@ CORBA::ORB_ptr TestOrb();
 // The development server's test-control object ("VarnelControl"), narrowed; nil when the
 // server cannot be reached.
 IVarnelControl_var ConnectControl(const DevServer& server);
+
+// The server's root ("Varnel"), narrowed; nil when the server cannot be reached.
+IVarnel_var ConnectRoot(const DevServer& server);
+
+// The active session with that number, as a client finds it; nil when there is none.
+IActiveUser_var FindSession(IUserManager_ptr users, CORBA::Long number);

@@ -23,6 +23,8 @@ std::string DevServer::corbaloc(const char* key) const {
 
 bool DevServer::running() const { return process_ && process_->state() == QProcess::Running; }
 
+qint64 DevServer::pid() const { return running() ? process_->processId() : 0; }
+
 bool DevServer::start(QString* error) {
   auto fail = [&](const QString& why) {
     if (error) *error = why;

@@ -32,6 +32,8 @@ class DevServer {
   // Kills the server and waits for it to end.
   void stop();
   bool running() const;
+  // The server's process id; 0 when it is not running.
+  qint64 pid() const;
 
   int port() const { return port_; }
   int tftpPort() const { return tftpPort_; }
