@@ -12,6 +12,11 @@
 
 namespace {
 
+// Neither host answered: the program ends without a window or a message, the launcher sees the status.
+constexpr int kExitNoServer = 2;
+// A communication error the user was shown.
+constexpr int kExitServerError = 1;
+
 int RunWorkstation(int argc, char** argv) {
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
@@ -20,18 +25,19 @@ int RunWorkstation(int argc, char** argv) {
 
   QApplication qapp(argc, argv);
   CreateVNApplication(QString());
-  int result = 0;
+  int result = kExitNoServer;
   try {
     if (VNApplication()->Connect()) {
       LoginWithParams(ParamSessionID(args), LoginKind());
       auto mainWindow = std::make_unique<TfrmVintor>();
+      mainWindow->ShowSchool(VNApplication()->Options().SchoolName);
       mainWindow->show();
       result = VNApplication()->Run();
     }
   } catch (const CORBA::Exception& e) {
     QMessageBox::critical(nullptr, QApplication::applicationName(),
                           QStringLiteral("Ошибка связи с сервером: %1").arg(QString::fromLatin1(e._name())));
-    result = 1;
+    result = kExitServerError;
   }
   FreeVNApplication();
   ReleaseSessionGlobals();

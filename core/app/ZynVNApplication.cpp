@@ -17,9 +17,9 @@ std::unique_ptr<TZynVNARMApplication> g_application;
 
 }  // namespace
 
-TZynVNApplication::TZynVNApplication(const QString& TitleSuffix) {
+TZynVNApplication::TZynVNApplication(const QString& TitleSuffix, const QString& SettingsFile) {
   QApplication::setApplicationName(kAppTitle + TitleSuffix);
-  Options_ = std::make_unique<TZynVNOptionsManager>();
+  Options_ = std::make_unique<TZynVNOptionsManager>(SettingsFile);
   QDir().mkpath(Options_->CachePath);
   QDir().mkpath(Options_->DSCachePath);
 }
@@ -32,12 +32,33 @@ bool TZynVNApplication::Connect() {
 }
 
 bool TZynVNApplication::ConnectTo(bool UseAlternate) {
-  TOrb::Instance();
-  const QString host = UseAlternate ? Options_->IPServer : Options_->NameServer;
+  TOrb::SetCallTimeout(Options_->CallTimeout);
+  const QString host = UseAlternate ? Options_->IPServer : Options_->NameServerHost();
   const std::string address = "inet:" + host.toStdString() + ":" + std::to_string(Options_->ORBPort);
 
-  CORBA::Object_var bound = TOrb::Bind(kRootRepoId, address);
-  ServerRoot = IVarnel::_nil();
+  // A host that went away or fell silent after the bind is as unreachable as one that never answered.
+  bool connected = false;
+  try {
+    connected = FetchServerObjects(address);
+  } catch (const CORBA::TRANSIENT&) {
+  } catch (const CORBA::COMM_FAILURE&) {
+  } catch (const CORBA::TIMEOUT&) {
+  } catch (...) {
+    ForgetServerObjects();
+    throw;
+  }
+  if (!connected) {
+    ForgetServerObjects();
+    return false;
+  }
+  Host = host;
+  TOrb::StartRunThread();
+  return true;
+}
+
+bool TZynVNApplication::FetchServerObjects(const std::string& Address) {
+  ForgetServerObjects();
+  CORBA::Object_var bound = TOrb::Bind(kRootRepoId, Address);
   if (!IntfToVarnel(bound, ServerRoot)) return false;
 
   UserManager = ServerRoot->GetUserManager();
@@ -46,20 +67,30 @@ bool TZynVNApplication::ConnectTo(bool UseAlternate) {
   if (!CORBA::is_nil(SchoolInfo)) {
     CORBA::String_var name = SchoolInfo->GetName();
     Options_->SetSchoolName(QString::fromUtf8(name.in()));
-    Options_->Save();
+    // No window exists yet to tell anyone, and the name is only a convenience for the next start.
+    if (!Options_->Save()) {
+      qWarning("the school name was not saved: %s cannot be written", qUtf8Printable(Options_->FileName()));
+    }
   }
-  const bool connected = IsConnected();
-  Host = host;
   TftpPort = ServerRoot->GetFileTransferPort();
-  if (connected) TOrb::StartRunThread();
-  return connected;
+  return IsConnected();
+}
+
+void TZynVNApplication::ForgetServerObjects() {
+  SchoolInfo = ISchoolInfo::_nil();
+  FileManager = IFileManager::_nil();
+  UserManager = IUserManager::_nil();
+  ServerRoot = IVarnel::_nil();
+  Host.clear();
+  TftpPort = 0;
 }
 
 bool TZynVNApplication::IsConnected() const { return !CORBA::is_nil(UserManager); }
 
 int TZynVNApplication::Run() { return QApplication::exec(); }
 
-TZynVNARMApplication::TZynVNARMApplication(const QString& TitleSuffix) : TZynVNApplication(TitleSuffix) {
+TZynVNARMApplication::TZynVNARMApplication(const QString& TitleSuffix, const QString& SettingsFile)
+    : TZynVNApplication(TitleSuffix, SettingsFile) {
   ModuleIndex = CurrentModuleIndex();
 }
 
@@ -102,8 +133,8 @@ void TZynVNARMApplication::DoLogin() { Login(SessionID, ModuleIndex, Kind); }
 
 TZynVNARMApplication* VNApplication() { return g_application.get(); }
 
-bool CreateVNApplication(const QString& TitleSuffix) {
-  if (!g_application) g_application = std::make_unique<TZynVNARMApplication>(TitleSuffix);
+bool CreateVNApplication(const QString& TitleSuffix, const QString& SettingsFile) {
+  if (!g_application) g_application = std::make_unique<TZynVNARMApplication>(TitleSuffix, SettingsFile);
   return true;
 }
 

@@ -8,12 +8,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // The one application object: settings, the server it is connected to and the
 // attach parameters. Reached everywhere through VNApplication().
 class TZynVNApplication {
  public:
-  explicit TZynVNApplication(const QString& TitleSuffix);
+  // SettingsFile empty: "Tal_School.ini" beside the executable.
+  explicit TZynVNApplication(const QString& TitleSuffix, const QString& SettingsFile = QString());
   virtual ~TZynVNApplication();
   TZynVNApplication(const TZynVNApplication&) = delete;
   TZynVNApplication& operator=(const TZynVNApplication&) = delete;
@@ -22,7 +24,10 @@ class TZynVNApplication {
 
   // Tries the name-server host, then the IP-server host.
   bool Connect();
-  // True when the root was narrowed and the user manager obtained.
+  // True when the root was narrowed and the user manager obtained. A host that cannot be
+  // reached, breaks the connection or does not answer within the call time-out (TRANSIENT,
+  // COMM_FAILURE, TIMEOUT, also after the bind) gives false; any other exception escapes.
+  // A failed attempt leaves no server global of its own and no host set: IsConnected() is false.
   bool ConnectTo(bool UseAlternate);
   bool IsConnected() const;
 
@@ -34,12 +39,15 @@ class TZynVNApplication {
   bool CheckVersion = true;
 
  private:
+  bool FetchServerObjects(const std::string& Address);
+  void ForgetServerObjects();
+
   std::unique_ptr<TZynVNOptionsManager> Options_;
 };
 
 class TZynVNARMApplication : public TZynVNApplication {
  public:
-  explicit TZynVNARMApplication(const QString& TitleSuffix);
+  explicit TZynVNARMApplication(const QString& TitleSuffix, const QString& SettingsFile = QString());
   ~TZynVNARMApplication() override;
 
   // Adopts the existing server session SessionID and its user.
@@ -59,7 +67,7 @@ class TZynVNARMApplication : public TZynVNApplication {
 };
 
 TZynVNARMApplication* VNApplication();
-bool CreateVNApplication(const QString& TitleSuffix);
+bool CreateVNApplication(const QString& TitleSuffix, const QString& SettingsFile = QString());
 bool FreeVNApplication();
 // Stores the attach parameters and logs in; the result is not looked at.
 void LoginWithParams(std::int32_t SessionID, std::uint8_t Kind);

@@ -1,9 +1,11 @@
 #include "ZynVNOptionsManager.h"
 
 #include "IniFile.h"
+#include "Orb.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -29,15 +31,23 @@ TZynVNOptionsManager::TZynVNOptionsManager(const QString& FileName)
 
 void TZynVNOptionsManager::SetSchoolName(const QString& Name) { SchoolName = Name; }
 
+QString TZynVNOptionsManager::NameServerHost() const {
+  return NameServer.compare("localhost", Qt::CaseInsensitive) == 0 ? ComputerName() : NameServer;
+}
+
+QString TZynVNOptionsManager::SettingsFolder() const {
+  return WithDelimiter(QFileInfo(FileName()).absolutePath());
+}
+
 void TZynVNOptionsManager::ReadOptions(TIniFile& Ini) {
   NameServer = Ini.ReadString("SERVER", "NameServer", ComputerName());
-  if (NameServer.compare("localhost", Qt::CaseInsensitive) == 0) NameServer = ComputerName();
   IPServer = Ini.ReadString("SERVER", "IPServer", "127.0.0.1");
   ORBPort = Ini.ReadInteger("Options", "ORBPort", 42424);
+  CallTimeout = Ini.ReadInteger("Options", "CallTimeout", TOrb::DefaultCallTimeoutMs);
   SchoolName = Ini.ReadString("School", "Name", QString());
   CacheMaxSize = Ini.ReadInteger("Cache", "MaxSize", 100);
-  CachePath = WithDelimiter(Ini.ReadString("Cache", "Path", ProgramFolder() + "Cache"));
-  DSCachePath = WithDelimiter(Ini.ReadString("Cache", "DSPath", ProgramFolder() + "DSCache"));
+  CachePath = WithDelimiter(Ini.ReadString("Cache", "Path", SettingsFolder() + "Cache"));
+  DSCachePath = WithDelimiter(Ini.ReadString("Cache", "DSPath", SettingsFolder() + "DSCache"));
   FirstRun = Ini.ReadBool("Options", "FirstRun", false);
 }
 
@@ -45,6 +55,7 @@ void TZynVNOptionsManager::WriteOptions(TIniFile& Ini) {
   Ini.WriteString("SERVER", "NameServer", NameServer);
   Ini.WriteString("SERVER", "IPServer", IPServer);
   Ini.WriteInteger("Options", "ORBPort", ORBPort);
+  Ini.WriteInteger("Options", "CallTimeout", CallTimeout);
   Ini.WriteString("School", "Name", SchoolName);
   Ini.WriteInteger("Cache", "MaxSize", CacheMaxSize);
   Ini.WriteString("Cache", "Path", CachePath);

@@ -12,13 +12,17 @@ class TZynVNOptionsManager : public TOV_RTIniFileOptionsManager {
 
   void SetSchoolName(const QString& Name);
 
-  QString NameServer;
+  // The host to connect to first: NameServer, where "localhost" stands for this computer's name.
+  QString NameServerHost() const;
+
+  QString NameServer;  // as the file holds it, "localhost" included
   QString IPServer;
   int ORBPort = 42424;
+  int CallTimeout = 30000;  // ms any remote call may wait for its reply
   QString SchoolName;
   int CacheMaxSize = 100;
-  QString CachePath;    // always ends with a delimiter
-  QString DSCachePath;  // always ends with a delimiter
+  QString CachePath;    // always ends with a delimiter; default: "Cache" beside the settings file
+  QString DSCachePath;  // always ends with a delimiter; default: "DSCache" beside the settings file
   bool FirstRun = false;
 
   static QString ProgramFolder();  // with a trailing delimiter
@@ -28,4 +32,7 @@ class TZynVNOptionsManager : public TOV_RTIniFileOptionsManager {
  protected:
   void ReadOptions(TIniFile& Ini) override;
   void WriteOptions(TIniFile& Ini) override;
+
+ private:
+  QString SettingsFolder() const;  // with a trailing delimiter
 };

@@ -26,6 +26,15 @@ bool ValidKeyName(const QString& s) {
          !s.contains(u'[') && !s.contains(u']');
 }
 
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+// No write permission for anyone: whoever set it wants the file left alone, even where the
+// system would let this user write (an administrator).
+bool MarkedReadOnly(const QFileInfo& info) {
+  constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  return info.exists() && !(info.permissions() & kAnyWrite);
+}
+
 QString FlattenValue(QString v) {
   for (QChar& c : v) {
     if (c.category() == QChar::Other_Control) c = u' ';
@@ -39,20 +48,23 @@ TIniFile::TIniFile(QString fileName) : fileName_(std::move(fileName)) {}
 
 bool TIniFile::Load() {
   Parse(QString());
+  utf8_ = false;
   if (!QFileInfo::exists(fileName_)) return true;
   QFile file(fileName_);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return false;
-  static const QByteArray kUtf8Bom("\xEF\xBB\xBF");
-  Parse(bytes.startsWith(kUtf8Bom) ? QString::fromUtf8(bytes.mid(kUtf8Bom.size())) : FromWin1251(bytes));
+  utf8_ = bytes.startsWith(kUtf8Bom);
+  Parse(utf8_ ? QString::fromUtf8(bytes.mid(kUtf8Bom.size())) : FromWin1251(bytes));
   return true;
 }
 
 bool TIniFile::Save() const {
+  const QFileInfo info(fileName_);
+  if (MarkedReadOnly(info) || MarkedReadOnly(QFileInfo(info.absolutePath()))) return false;
   QSaveFile file(fileName_);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = ToWin1251(Compose());
+  const QByteArray bytes = utf8_ ? kUtf8Bom + Compose().toUtf8() : ToWin1251(Compose());
   if (file.write(bytes) != bytes.size()) {
     file.cancelWriting();
     return false;

@@ -9,8 +9,8 @@
 // lines stay where they were, so saving an unchanged file reproduces it. A header repeated later in the
 // file continues the first section of that name (the repeated header line is dropped on save).
 //
-// On disk the file is Windows-1251; a file starting with a UTF-8 byte-order mark is read as UTF-8 and
-// written back as Windows-1251.
+// On disk the file is Windows-1251; a file starting with a UTF-8 byte-order mark is read and written back
+// as UTF-8 with the mark, so none of its characters is lost.
 //
 // Nothing written through this class can add or change another key or section when the file is read back:
 //  - a value is flattened: control characters (CR, LF, tab, ...) become a blank and surrounding blanks are
@@ -28,7 +28,9 @@ class TIniFile {
   // be read leaves the content empty and returns false.
   bool Load();
   // Writes to a temporary file and renames it over the old one, so a failed save keeps the old file.
-  bool Save() const;
+  // False when the file cannot be written, and when the file or its folder is marked read-only (no
+  // write permission for anyone), even for a user the system would let write.
+  [[nodiscard]] bool Save() const;
 
   bool IsEmpty() const { return sections_.empty(); }
   bool SectionExists(const QString& section) const;
@@ -68,6 +70,7 @@ class TIniFile {
   QString fileName_;
   std::vector<Line> preamble_;  // lines before the first header; keys there belong to no section
   std::vector<Section> sections_;
+  bool utf8_ = false;  // read as UTF-8 with a byte-order mark, so written back so
   QString lineBreak_ = QStringLiteral("\r\n");
   bool finalLineBreak_ = true;
 };

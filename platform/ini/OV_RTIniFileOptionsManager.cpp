@@ -7,6 +7,7 @@ TOV_RTIniFileOptionsManager::TOV_RTIniFileOptionsManager(QString fileName) : fil
 bool TOV_RTIniFileOptionsManager::Load() {
   TIniFile ini(fileName_);
   if (!ini.Load() || ini.IsEmpty()) {
+    // The defaults apply whether or not they could be written; false tells of the missing file either way.
     ResetOptions();
     return false;
   }
@@ -22,8 +23,8 @@ bool TOV_RTIniFileOptionsManager::Save() {
   return ini.Save();
 }
 
-void TOV_RTIniFileOptionsManager::ResetOptions() {
+bool TOV_RTIniFileOptionsManager::ResetOptions() {
   TIniFile empty(fileName_);
   ReadOptions(empty);
-  Save();
+  return Save();
 }

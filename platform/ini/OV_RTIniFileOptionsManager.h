@@ -22,14 +22,15 @@ class TOV_RTIniFileOptionsManager {
   // any section) ResetOptions() runs instead and false is returned.
   bool Load();
   // Writes the values into the settings file, keeping whatever else the file holds. False when the file
-  // could not be read (it is then left alone) or written.
-  bool Save();
+  // could not be read or written (it is then left alone), see TIniFile::Save().
+  [[nodiscard]] bool Save();
 
  protected:
   virtual void ReadOptions(TIniFile& ini) = 0;
   virtual void WriteOptions(TIniFile& ini) = 0;
   // Reads from an empty file, so every value takes its default, and saves, which creates the file.
-  virtual void ResetOptions();
+  // False when the save failed.
+  virtual bool ResetOptions();
 
  private:
   QString fileName_;

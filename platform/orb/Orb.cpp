@@ -1,7 +1,10 @@
 #include "Orb.h"
 
+#include <omniORB4/omniORB.h>
+
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace {
@@ -9,23 +12,37 @@ namespace {
 std::mutex g_mutex;
 CORBA::ORB_var g_orb;
 std::thread g_runThread;
+int g_callTimeoutMs = TOrb::DefaultCallTimeoutMs;
 
 // Unreachable hosts must not block start-up for minutes.
 constexpr const char* kConnectTimeoutMs = "5000";
 
-}  // namespace
-
-CORBA::ORB_ptr TOrb::Instance() {
-  std::lock_guard lock(g_mutex);
+// The ORB, initialised on first use; g_mutex must be held.
+CORBA::ORB_ptr InstanceLocked() {
   if (CORBA::is_nil(g_orb)) {
+    const std::string callTimeout = std::to_string(g_callTimeoutMs);
     const char* options[][2] = {{"nativeCharCodeSet", "UTF-8"},
                                 {"clientConnectTimeOutPeriod", kConnectTimeoutMs},
+                                {"clientCallTimeOutPeriod", callTimeout.c_str()},
                                 {nullptr, nullptr}};
     int argc = 0;
     char* argv[] = {nullptr};
     g_orb = CORBA::ORB_init(argc, argv, "omniORB4", options);
   }
   return g_orb.in();
+}
+
+}  // namespace
+
+CORBA::ORB_var TOrb::Instance() {
+  std::lock_guard lock(g_mutex);
+  return CORBA::ORB::_duplicate(InstanceLocked());
+}
+
+void TOrb::SetCallTimeout(int milliseconds) {
+  std::lock_guard lock(g_mutex);
+  g_callTimeoutMs = milliseconds > 0 ? milliseconds : DefaultCallTimeoutMs;
+  if (!CORBA::is_nil(g_orb)) omniORB::setClientCallTimeout(CORBA::ULong(g_callTimeoutMs));
 }
 
 bool TOrb::Initialised() {
@@ -59,7 +76,7 @@ std::string TOrb::CorbalocFor(const std::string& repoId, const std::string& addr
 CORBA::Object_ptr TOrb::Bind(const std::string& repoId, const std::string& address) {
   const std::string url = CorbalocFor(repoId, address);
   if (url.empty()) return CORBA::Object::_nil();
-  CORBA::ORB_ptr orb = Instance();
+  CORBA::ORB_var orb = Instance();
   try {
     CORBA::Object_var obj = orb->string_to_object(url.c_str());
     if (CORBA::is_nil(obj) || !obj->_is_a(repoId.c_str())) return CORBA::Object::_nil();
@@ -75,9 +92,10 @@ CORBA::Object_ptr TOrb::Bind(const std::string& repoId, const std::string& addre
 }
 
 void TOrb::StartRunThread() {
-  CORBA::ORB_ptr orb = Instance();
   std::lock_guard lock(g_mutex);
   if (g_runThread.joinable()) return;
+  // Under the same lock as the thread's start, so Shutdown() sees both or neither.
+  CORBA::ORB_var orb = CORBA::ORB::_duplicate(InstanceLocked());
   // A process that ends without Shutdown() (a test, an early exit) must not end
   // with the loop thread still joinable.
   static const bool atExit = [] { return std::atexit([] { TOrb::Shutdown(); }) == 0; }();

@@ -69,25 +69,46 @@ std::string EscapeName(const std::string& name) {
   return out;
 }
 
-size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
-  return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
+// The transfer's local file and the first error reading or writing it, which tells a local
+// failure from a network one when libcurl reports the aborted transfer.
+struct TLocalFile {
+  std::FILE* file;
+  int error = 0;
+
+  void NoteError() {
+    if (error == 0) error = errno != 0 ? errno : EIO;
+  }
+};
+
+size_t WriteToFile(char* data, size_t size, size_t count, void* context) {
+  auto* local = static_cast<TLocalFile*>(context);
+  errno = 0;
+  const size_t written = std::fwrite(data, size, count, local->file);
+  if (written != count) local->NoteError();
+  return written * size;
 }
 
-size_t ReadFromFile(char* buffer, size_t size, size_t count, void* file) {
-  auto* in = static_cast<std::FILE*>(file);
-  const size_t read = std::fread(buffer, size, count, in);
-  if (read == 0 && std::ferror(in)) return CURL_READFUNC_ABORT;
+size_t ReadFromFile(char* buffer, size_t size, size_t count, void* context) {
+  auto* local = static_cast<TLocalFile*>(context);
+  errno = 0;
+  const size_t read = std::fread(buffer, size, count, local->file);
+  if (read == 0 && std::ferror(local->file)) {
+    local->NoteError();
+    return CURL_READFUNC_ABORT;
+  }
   return read * size;
 }
 
-// A fresh hidden file next to the target, so that the target only ever holds a whole file.
+// A fresh hidden file next to the target, so that the target only ever holds a whole file. Its
+// name is short and does not grow with the target's: a target name near the file system's limit
+// must still be downloadable.
 FileHandle CreateTempFile(const std::filesystem::path& target, std::filesystem::path* tempPath) {
   thread_local std::mt19937_64 random{std::random_device{}()};
   int error = 0;
   for (int attempt = 0; attempt < 16; ++attempt) {
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(random()));
-    *tempPath = target.parent_path() / ("." + target.filename().string() + suffix + ".part");
+    char name[24];
+    std::snprintf(name, sizeof name, ".dl-%016llx", static_cast<unsigned long long>(random()));
+    *tempPath = target.parent_path() / name;
     // "x": fails instead of reusing an existing file or following a planted link.
     if (std::FILE* file = std::fopen(tempPath->c_str(), "wbx")) return FileHandle(file);
     error = errno;
@@ -118,10 +139,14 @@ class TTransfer {
 
   CURL* Handle() const { return handle_.get(); }
 
-  // Runs the transfer; a failure throws with libcurl's reason.
-  void Perform(const std::string& what) {
+  // Runs the transfer; a failure throws with libcurl's reason, or with the local file's when
+  // reading or writing it broke the transfer off.
+  void Perform(const std::string& what, const TLocalFile& local) {
     const CURLcode code = curl_easy_perform(handle_.get());
     if (code == CURLE_OK) return;
+    if (local.error != 0) {
+      throw ETftpFileError(what + ": local file: " + std::generic_category().message(local.error));
+    }
     std::string reason = curl_easy_strerror(code);
     if (errorText_[0] != '\0' && reason != errorText_) reason += std::string(" (") + errorText_ + ")";
     throw ETftpError(what + ": " + reason);
@@ -161,10 +186,11 @@ void TTftpClient::Get(const std::string& remoteName, const std::filesystem::path
     std::filesystem::remove(tempPath, ignored);
   };
 
+  TLocalFile local{file.get()};
   curl_easy_setopt(transfer.Handle(), CURLOPT_WRITEFUNCTION, WriteToFile);
-  curl_easy_setopt(transfer.Handle(), CURLOPT_WRITEDATA, file.get());
+  curl_easy_setopt(transfer.Handle(), CURLOPT_WRITEDATA, &local);
   try {
-    transfer.Perform(what);
+    transfer.Perform(what, local);
   } catch (...) {
     removeTemp();
     throw;
@@ -191,9 +217,10 @@ void TTftpClient::Put(const std::filesystem::path& localPath, const std::string&
   const auto size = file ? std::filesystem::file_size(localPath, sizeError) : 0;
   if (!file || sizeError) throw ETftpFileError(what + ": cannot read local file " + localPath.string());
 
+  TLocalFile local{file.get()};
   curl_easy_setopt(transfer.Handle(), CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(transfer.Handle(), CURLOPT_READFUNCTION, ReadFromFile);
-  curl_easy_setopt(transfer.Handle(), CURLOPT_READDATA, file.get());
+  curl_easy_setopt(transfer.Handle(), CURLOPT_READDATA, &local);
   curl_easy_setopt(transfer.Handle(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
-  transfer.Perform(what);
+  transfer.Perform(what, local);
 }

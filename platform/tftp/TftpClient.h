@@ -12,8 +12,9 @@ class ETftpError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A local file that cannot be written or read. Not a transfer failure: retrying the
-// transfer would not help.
+// A local file that cannot be written or read, also one that fails in the middle of a
+// transfer (disk full, file too large). Not a transfer failure: retrying the transfer
+// would not help.
 class ETftpFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

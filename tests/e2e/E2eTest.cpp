@@ -4,11 +4,20 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -16,13 +25,15 @@ namespace {
 // at the test's server (the program reads the settings beside its executable).
 class Workstation {
  public:
-  explicit Workstation(int orbPort) {
+  explicit Workstation(int orbPort, const QString& moreOptions = QString()) {
     exe_ = dir_.filePath("vintor.arm");
     EXPECT_TRUE(QFile::copy(qEnvironmentVariable("VINTOR_APP"), exe_));
     QFile ini(dir_.filePath("Tal_School.ini"));
     EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[SERVER]\r\nNameServer=127.0.0.1\r\nIPServer=127.0.0.1\r\n[Options]\r\nORBPort=%1\r\n")
+    ini.write(QStringLiteral("[SERVER]\r\nNameServer=127.0.0.1\r\nIPServer=127.0.0.1\r\n"
+                             "[Options]\r\nORBPort=%1\r\n%2")
                   .arg(orbPort)
+                  .arg(moreOptions)
                   .toLatin1());
   }
 
@@ -51,20 +62,92 @@ class Workstation {
   QProcess process_;
 };
 
-QString TopLevelWindows() {
-  QProcess xwininfo;
-  xwininfo.start("xwininfo", {"-root", "-children"});
-  xwininfo.waitForFinished(10000);
-  return QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+// A listener on a free loopback port that takes every connection and never answers.
+class TSilentListener {
+ public:
+  TSilentListener() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof at;
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&at), length) == 0 && ::listen(fd_, 16) == 0 &&
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &length) == 0) {
+      port_ = ntohs(at.sin_port);
+    }
+  }
+  ~TSilentListener() {
+    for (int fd : accepted_) ::close(fd);
+    ::close(fd_);
+  }
+  int Port() const { return port_; }
+  // Takes the connections waiting now and keeps them open, unread.
+  void AcceptWaiting() {
+    for (int fd; (fd = ::accept(fd_, nullptr, nullptr)) >= 0;) accepted_.push_back(fd);
+  }
+  std::size_t Accepted() const { return accepted_.size(); }
+
+ private:
+  int fd_;
+  int port_ = 0;
+  std::vector<int> accepted_;
+};
+
+// Output of an X client, in a locale that keeps window titles readable.
+QString RunX(const QString& program, const QStringList& args) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LC_ALL", "C.UTF-8");
+  process.setProcessEnvironment(env);
+  process.start(program, args);
+  process.waitForFinished(10000);
+  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-bool WaitForWindow(const QString& text, int ms) {
+// The program's main window: a top-level window of class "vintor.arm" (Qt's own helper windows,
+// such as its selection owner, have none) with the program's title. Empty while there is none.
+QString MainWindowId() {
+  static const QRegularExpression line(R"(^\s*(0x[0-9a-f]+) .*\("vintor\.arm" )",
+                                       QRegularExpression::MultilineOption);
+  for (auto it = line.globalMatch(RunX("xwininfo", {"-root", "-tree"})); it.hasNext();) {
+    const QString id = it.next().captured(1);
+    if (RunX("xprop", {"-id", id, "_NET_WM_NAME"}).contains(QStringLiteral("ИИП «Тал-Школа»"))) return id;
+  }
+  return {};
+}
+
+QString WaitForMainWindow(int ms) {
   QDeadlineTimer deadline(ms);
-  while (!deadline.hasExpired()) {
-    if (TopLevelWindows().contains(text)) return true;
+  for (;;) {
+    const QString id = MainWindowId();
+    if (!id.isEmpty() || deadline.hasExpired()) return id;
     QThread::msleep(200);
   }
-  return false;
+}
+
+bool OneColour(const QImage& image) {
+  if (image.isNull()) return true;
+  const QRgb first = image.pixel(0, 0);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != first) return false;
+  return true;
+}
+
+// A picture of the window once it shows more than one colour (a window not yet painted is all
+// background); kept for whoever looks into a failure.
+QImage WaitForPaintedWindow(const QString& id, int ms) {
+  const QString shot =
+      QDir(qEnvironmentVariable("VINTOR_E2E_SHOTS", QDir::tempPath())).filePath("e2e-main.png");
+  QDeadlineTimer deadline(ms);
+  QImage image;
+  do {
+    QFile::remove(shot);
+    QProcess::execute("import", {"-window", id, shot});
+    image = QImage(shot);
+    if (!OneColour(image)) break;
+    QThread::msleep(200);
+  } while (!deadline.hasExpired());
+  return image;
 }
 
 TEST(Workstation, WrongArgumentCountEndsAtOnceWithoutWindow) {
@@ -85,25 +168,45 @@ TEST(Workstation, AttachesToTheSessionAndShowsTheMainWindow) {
 
   Workstation ws(server.port());
   ws.Start({QString::number(server.sessions().at(0))});
-  ASSERT_TRUE(WaitForWindow("vintor", 30000)) << TopLevelWindows().toStdString();
+  const QString id = WaitForMainWindow(60000);
+  ASSERT_FALSE(id.isEmpty()) << RunX("xwininfo", {"-root", "-tree"}).toStdString();
   EXPECT_EQ(ws.Process().state(), QProcess::Running);
+
+  const QImage shot = WaitForPaintedWindow(id, 30000);
+  EXPECT_FALSE(shot.isNull());
+  EXPECT_FALSE(OneColour(shot));
 
   // The school name the server reported was written to the settings file.
   QFile ini(ws.Folder() + "/Tal_School.ini");
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
   EXPECT_TRUE(ini.readAll().contains("[School]"));
-
-  // A screenshot of the display for whoever looks into a failure.
-  const QString shot = QDir(qEnvironmentVariable("VINTOR_E2E_SHOTS", QDir::tempPath())).filePath("e2e-main.png");
-  QProcess::execute("import", {"-window", "root", shot});
-  EXPECT_TRUE(QFile::exists(shot));
 }
 
-TEST(Workstation, NoServerMeansNoWindow) {
+// Both hosts fail: no window, no message, and a status that tells the launcher so.
+TEST(Workstation, NoServerMeansNoWindowAndFailureStatus) {
   Workstation ws(1);  // nothing listens on port 1
   ws.Start({"5"});
   ASSERT_TRUE(ws.Process().waitForFinished(60000));
-  EXPECT_EQ(ws.Process().exitCode(), 0);
+  EXPECT_EQ(ws.Process().exitStatus(), QProcess::NormalExit);
+  EXPECT_NE(ws.Process().exitCode(), 0);
+}
+
+// A server that takes the connection and never answers ends the start like an unreachable one,
+// after the time-out on each host (for the call that opens the connection, the connect time-out
+// of 5 s where that is longer than the call time-out).
+TEST(Workstation, SilentServerEndsLikeNoServer) {
+  constexpr int kCallTimeoutMs = 2000;
+  constexpr int kConnectTimeoutMs = 5000;
+  TSilentListener silent;
+  ASSERT_NE(silent.Port(), 0);
+  Workstation ws(silent.Port(), QStringLiteral("CallTimeout=%1\r\n").arg(kCallTimeoutMs));
+  ws.Start({"5"});
+  QDeadlineTimer deadline(2 * (kConnectTimeoutMs + kCallTimeoutMs) + 60000);
+  while (!ws.Process().waitForFinished(100) && !deadline.hasExpired()) silent.AcceptWaiting();
+  ASSERT_EQ(ws.Process().state(), QProcess::NotRunning) << "still waiting for the silent server";
+  EXPECT_GT(silent.Accepted(), 0u);
+  EXPECT_EQ(ws.Process().exitStatus(), QProcess::NormalExit);
+  EXPECT_NE(ws.Process().exitCode(), 0);
 }
 
 }  // namespace

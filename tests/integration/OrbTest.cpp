@@ -7,9 +7,35 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* kRoot = "IDL:Varnel:1.0";
+
+// A listener on a free loopback port: the system takes the connections, nobody ever reads them.
+class TSilentListener {
+ public:
+  TSilentListener() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof at;
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&at), length) == 0 && ::listen(fd_, 16) == 0 &&
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &length) == 0) {
+      port_ = ntohs(at.sin_port);
+    }
+  }
+  ~TSilentListener() { ::close(fd_); }
+  int Port() const { return port_; }
+
+ private:
+  int fd_;
+  int port_ = 0;
+};
 
 class OrbTest : public ::testing::Test {
  protected:
@@ -85,11 +111,44 @@ TEST_F(OrbTest, RussianTextTravelsUnchangedBothWays) {
   EXPECT_TRUE(QString::fromUtf8(name.in()).contains(QRegularExpression("\\p{Cyrillic}{3}"))) << name.in();
 }
 
-TEST_F(OrbTest, CallToStoppedServerRaisesTransient) {
+// TRANSIENT when the ORB sees the connection closed before it sends, COMM_FAILURE when it only
+// misses the reply; callers treat both as "the host failed".
+TEST_F(OrbTest, CallToStoppedServerRaisesCommunicationFailure) {
   IVarnel_var root = BindRoot();
   ASSERT_FALSE(CORBA::is_nil(root));
   server_->stop();
-  EXPECT_THROW(root->GetFileTransferPort(), CORBA::TRANSIENT);
+  try {
+    root->GetFileTransferPort();
+    ADD_FAILURE() << "the call succeeded";
+  } catch (const CORBA::TRANSIENT&) {
+  } catch (const CORBA::COMM_FAILURE&) {
+  }
+}
+
+// A server that takes the connection and never answers: the bind gives up after the time-out
+// instead of waiting for ever.
+TEST(OrbTimeout, SilentServerBindsNothing) {
+  TSilentListener silent;
+  ASSERT_NE(silent.Port(), 0);
+  const std::string address = "inet:127.0.0.1:" + std::to_string(silent.Port());
+  TOrb::SetCallTimeout(1000);
+  EXPECT_TRUE(CORBA::is_nil(CORBA::Object_var(TOrb::Bind(kRoot, address))));
+  TOrb::SetCallTimeout(0);
+}
+
+// A reference to the ORB stays the holder's own across Shutdown(): the destroyed ORB refuses
+// work, and the next Instance() is a new one that works.
+TEST(OrbLifetime, ReferenceHeldAcrossShutdownStaysValid) {
+  CORBA::ORB_var held = TOrb::Instance();
+  TOrb::Shutdown();
+  EXPECT_FALSE(TOrb::Initialised());
+  EXPECT_THROW(CORBA::Object_var(held->string_to_object("corbaloc::127.0.0.1:1/Varnel")),
+               CORBA::SystemException);
+
+  CORBA::ORB_var fresh = TOrb::Instance();
+  EXPECT_TRUE(TOrb::Initialised());
+  CORBA::Object_var obj = fresh->string_to_object("corbaloc::127.0.0.1:1/Varnel");
+  EXPECT_FALSE(CORBA::is_nil(obj));
 }
 
 TEST_F(OrbTest, NarrowingAnotherObjectToTheRootGivesNil) {

@@ -2,6 +2,10 @@
 
 #include <QDeadlineTimer>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 DevServer::DevServer() : DevServer(Options{}) {}
 
 DevServer::DevServer(Options options) : options_(std::move(options)) {}
@@ -44,6 +48,8 @@ bool DevServer::start(QString* error) {
 
   process_ = std::make_unique<QProcess>();
   process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // A test that dies must not leave its server running: it would hold CTest's pipe open.
+  process_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
   process_->start(exe, args);
   if (!process_->waitForStarted(10000)) return fail("cannot start " + exe);
 

@@ -242,15 +242,52 @@ TEST(IniFile, IntegersAndBooleans) {
   }
 }
 
-TEST(IniFile, Utf8WithByteOrderMarkIsReadAndWrittenBackAsWindows1251) {
+// A UTF-8 file may hold characters Windows-1251 has no form for: a save keeps every one of them,
+// and the byte-order mark with them.
+TEST(IniFile, Utf8FileIsWrittenBackAsUtf8) {
   QTemporaryDir dir;
   const QString path = dir.filePath("utf8.ini");
-  PutFile(path, "\xEF\xBB\xBF[School]\r\nName=Гимназия №5\r\n");
+  const QByteArray before =
+      "\xEF\xBB\xBF; Zoë's café — 学校 😀\r\n"
+      "[School]\r\nName=Гимназия №5\r\nMotto=Ἀρχὴ ἥμισυ παντός\r\n";
+  PutFile(path, before);
   TIniFile ini(path);
   ASSERT_TRUE(ini.Load());
   EXPECT_EQ(ini.ReadString("SCHOOL", "Name", ""), "Гимназия №5");
   ASSERT_TRUE(ini.Save());
-  EXPECT_EQ(FileBytes(path), OnDisk("[School]\r\nName=Гимназия №5\r\n"));
+  EXPECT_EQ(FileBytes(path), before);
+
+  ASSERT_TRUE(ini.WriteString("School", "Name", "Лицей «Ёлка» ½"));
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(FileBytes(path),
+            "\xEF\xBB\xBF; Zoë's café — 学校 😀\r\n"
+            "[School]\r\nName=Лицей «Ёлка» ½\r\nMotto=Ἀρχὴ ἥμισυ παντός\r\n");
+}
+
+// A file or folder marked read-only is left as it is, also for an administrator, and the save
+// says that it did not happen.
+TEST(IniFile, ReadOnlyFileOrFolderIsNotWritten) {
+  const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ReadOther | QFileDevice::ExeOwner |
+                                            QFileDevice::ExeGroup | QFileDevice::ExeOther;
+  for (const bool lockFolder : {false, true}) {
+    SCOPED_TRACE(lockFolder ? "read-only folder" : "read-only file");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tal_School.ini");
+    PutFile(path, "[School]\r\nName=old\r\n");
+    const QString locked = lockFolder ? dir.path() : path;
+    const QFileDevice::Permissions was = QFileInfo(locked).permissions();
+    ASSERT_TRUE(QFile::setPermissions(locked, readOnly));
+
+    TIniFile ini(path);
+    ASSERT_TRUE(ini.Load());
+    ASSERT_TRUE(ini.WriteString("School", "Name", "new"));
+    EXPECT_FALSE(ini.Save());
+    EXPECT_EQ(FileBytes(path), "[School]\r\nName=old\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Tal_School.ini"});
+    QFile::setPermissions(locked, was);
+  }
 }
 
 TEST(IniFile, MissingFileIsEmptyUnreadableFileFails) {

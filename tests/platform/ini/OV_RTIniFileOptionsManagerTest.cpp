@@ -26,6 +26,7 @@ class TTestOptions : public TOV_RTIniFileOptionsManager {
   bool FirstRun = true;
   bool Loaded = false;
   int Resets = 0;
+  bool ResetSaved = false;
 
  protected:
   void ReadOptions(TIniFile& ini) override {
@@ -40,9 +41,10 @@ class TTestOptions : public TOV_RTIniFileOptionsManager {
     ini.WriteInteger("Options", "ORBPort", ORBPort);
     ini.WriteBool("Options", "FirstRun", FirstRun);
   }
-  void ResetOptions() override {
+  bool ResetOptions() override {
     ++Resets;
-    TOV_RTIniFileOptionsManager::ResetOptions();
+    ResetSaved = TOV_RTIniFileOptionsManager::ResetOptions();
+    return ResetSaved;
   }
 };
 
@@ -72,6 +74,7 @@ TEST(OptionsManager, WithoutUsableFileDefaultsApplyAndAreWritten) {
     const TTestOptions o(path);
     EXPECT_FALSE(o.Loaded);
     EXPECT_EQ(o.Resets, 1);
+    EXPECT_TRUE(o.ResetSaved);
     ExpectDefaults(o);
 
     TIniFile written(path);
@@ -95,9 +98,25 @@ TEST(OptionsManager, UnreadableFileGivesDefaultsAndIsLeftAlone) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("Tal_School.ini"));
   TTestOptions o(dir.filePath("Tal_School.ini"));
   EXPECT_EQ(o.Resets, 1);
+  EXPECT_FALSE(o.ResetSaved);
   ExpectDefaults(o);
   EXPECT_FALSE(o.Save());
   EXPECT_TRUE(QFileInfo(dir.filePath("Tal_School.ini")).isDir());
+}
+
+// A settings folder marked read-only: the defaults apply, and every save reports that it did not happen.
+TEST(OptionsManager, ReadOnlyFolderReportsEverySave) {
+  QTemporaryDir dir;
+  const QFileDevice::Permissions was = QFileInfo(dir.path()).permissions();
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  TTestOptions o(dir.filePath("Tal_School.ini"));
+  EXPECT_EQ(o.Resets, 1);
+  EXPECT_FALSE(o.ResetSaved);
+  ExpectDefaults(o);
+  o.ORBPort = 5000;
+  EXPECT_FALSE(o.Save());
+  EXPECT_FALSE(QFile::exists(dir.filePath("Tal_School.ini")));
+  QFile::setPermissions(dir.path(), was);
 }
 
 TEST(OptionsManager, ReadsValuesAsWrittenAndMissingKeysTakeDefaults) {

@@ -1,12 +1,16 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -275,6 +279,26 @@ TEST(TftpClientTest, FailedDownloadLeavesNoPartialFile) {
   EXPECT_EQ(ReadFile(folder / "target.bin"), "previous copy");
 }
 
+// A server that sends the first block and then nothing more: the download gives up after the
+// receive time-out and leaves no file.
+TEST(TftpClientTest, ServerSilentAfterFirstBlockTimesOut) {
+  QTemporaryDir temp;
+  const fs::path folder(temp.path().toStdString());
+
+  TRawPeer server;
+  std::thread fake([&server] {
+    server.Receive();                                  // RRQ
+    server.Send("\0\3\0\1"s + std::string(512, 'z'));  // DATA 1, then silence
+    server.Receive();                                  // ACK 1
+  });
+
+  TTftpClient client("127.0.0.1", server.Port());
+  client.SetReceiveTimeout(1000);
+  EXPECT_THROW(client.Get("file.bin", folder / "target.bin"), ETftpError);
+  fake.join();
+  EXPECT_TRUE(Listing(folder).empty());
+}
+
 // While an upload runs nobody sees a half file under its name, and one that breaks off
 // leaves nothing behind, not even its temporary.
 TEST_F(TftpTest, BrokenUploadLeavesNoFile) {
@@ -297,6 +321,43 @@ TEST_F(TftpTest, LocalFileProblemsAreNotTransferErrors) {
   EXPECT_THROW(Client().Get("file.bin", local_ / "no such folder" / "file.bin"), ETftpFileError);
   EXPECT_THROW(Client().Put(local_ / "no such file", "up.bin"), ETftpFileError);
   EXPECT_FALSE(fs::exists(root_ / "up.bin"));
+}
+
+// A local file that stops growing (disk full, file size limit) is a file error, which another
+// transfer would not cure, and leaves no partial file.
+TEST_F(TftpTest, LocalWriteFailureIsAFileError) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  WriteFile(root_ / "big.bin", RandomBytes(1024 * 1024, 31));
+  // Runs in a process of its own, which alone gets the file size limit.
+  const auto downloadPastTheLimit = [this] {
+    const rlimit limit{256 * 1024, 256 * 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);  // fail the write instead of ending the process
+    try {
+      Client().Get("big.bin", local_ / "big.bin");
+      std::fputs("downloaded past the limit\n", stderr);
+    } catch (const ETftpFileError&) {
+      std::fputs(Listing(local_).empty() ? "file error, nothing left\n" : "partial file left\n", stderr);
+    } catch (const ETftpError& error) {
+      std::fprintf(stderr, "transfer error: %s\n", error.what());
+    }
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(downloadPastTheLimit(), ::testing::ExitedWithCode(0), "file error, nothing left");
+}
+
+// Local names near the file system's 255-byte limit still download: the temporary file beside
+// them has a short name of its own.
+TEST_F(TftpTest, NamesNearTheLengthLimitDownload) {
+  WriteFile(root_ / "file.bin", "content");
+  std::string cyrillic;
+  for (int i = 0; i < 117; ++i) cyrillic += "ж";
+  for (const std::string& name : {cyrillic + ".bin", std::string(251, 'a') + ".bin"}) {
+    SCOPED_TRACE(name.size());
+    Client().Get("file.bin", local_ / name);
+    EXPECT_EQ(ReadFile(local_ / name), "content");
+  }
+  EXPECT_EQ(Listing(local_).size(), 2u);
 }
 
 TEST(TftpClientTest, BadHostIsTransferError) {
