@@ -32,8 +32,8 @@ TFileUploads::TResult TFileUploads::Open(std::string_view serverPath, bool creat
   const std::int32_t id = nextHandle_++;
   auto upload = std::make_unique<TUpload>();
   upload->target = *target;
-  upload->temporary =
-      target->parent_path() / ("." + target->filename().string() + ".upload-" + std::to_string(id));
+  // A short name: a target name near the file-system limit must still fit.
+  upload->temporary = target->parent_path() / (".upload-" + std::to_string(id));
   upload->stream.open(upload->temporary, std::ios::binary | std::ios::trunc);
   if (!upload->stream) return TResult::Failed;
   upload->lastUse = TClock::now();

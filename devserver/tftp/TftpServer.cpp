@@ -191,7 +191,8 @@ class TUploadTarget {
       if (!MakeFolders()) return false;
       // Checked again now that the folders exist, before anything is written through them.
       if (!ResolveServerPath(root_, name_)) return false;
-      std::string pattern = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
+      // A short name: a target name near the file-system limit must still fit.
+      std::string pattern = (target_.parent_path() / ".tftp-XXXXXX").string();
       file_.Reset(::mkostemp(pattern.data(), O_CLOEXEC));
       if (file_) {
         ::fchmod(file_.Get(), 0644);

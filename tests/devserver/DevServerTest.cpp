@@ -235,6 +235,13 @@ TEST_F(DevServerTest, FileManagerWritesInsideTheFilesFolderOnly) {
   EXPECT_EQ(written.readAll(), QByteArray("helhello"));
   EXPECT_EQ(docs.entryList(QDir::Files | QDir::Hidden), QStringList{"Отчёт.txt"});
 
+  // A name near the file-system limit (254 bytes) still fits beside its temporary file.
+  const std::string longName = "docs\\" + QString(125, QChar(0x042F)).toStdString() + ".txt";
+  const CORBA::Long longHandle = files->OpenFile(longName.c_str(), true, 0);
+  files->WriteFile(longHandle, data, 5);
+  files->CloseFile(longHandle);
+  EXPECT_TRUE(docs.exists(QString(125, QChar(0x042F)) + ".txt"));
+
   for (const char* path : {"..\\evil.txt", "docs/../../evil.txt", "/tmp/evil.txt", "C:\\evil.txt"})
     EXPECT_THROW(files->OpenFile(path, true, 0), CORBA::BAD_PARAM) << path;
   EXPECT_THROW(files->CloseFile(handle), CORBA::BAD_PARAM);

@@ -320,6 +320,18 @@ TEST_F(TftpServiceTest, UploadMakesFoldersOnlyOnceDataArrives) {
   EXPECT_EQ(Listing(root_).size(), 16u);  // the folders and the file, no temporary
 }
 
+// A file name near the file-system limit (254 bytes) still uploads: the temporary name is short.
+TEST_F(TftpServiceTest, LongFileNameUploads) {
+  Start();
+  const std::string name = Repeat("\xD0\xAF", 125) + ".txt";
+  TPeer up;
+  up.SendTo(Port(), Wrq(name));
+  ASSERT_EQ(up.Receive(), Ack(0));
+  up.Reply(Data(1, "long"));
+  ASSERT_EQ(up.Receive(), Ack(1));
+  EXPECT_EQ(ReadFile(root_ / name), "long");
+}
+
 // An upload that breaks off, by the client's error or by its silence, takes away its temporary
 // file and the folders it made, and only those.
 TEST_F(TftpServiceTest, BrokenUploadLeavesNothingItMade) {
