@@ -1,11 +1,12 @@
 // Start-up and shut-down of the knowledge-base workstation.
 #include "Orb.h"
+#include "ZynAppEvents.h"
 #include "ZynCommandLine.h"
 #include "ZynGlobalVariables.h"
+#include "ZynSessionController.h"
 #include "ZynVNApplication.h"
 #include "frmVintor.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 #include <memory>
@@ -23,7 +24,7 @@ int RunWorkstation(int argc, char** argv) {
   // Started by a launcher with a session number; anything else ends at once, silently.
   if (!HasOneParam(args)) return 0;
 
-  QApplication qapp(argc, argv);
+  TZynQApplication qapp(argc, argv);
   CreateVNApplication(QString());
   int result = kExitNoServer;
   try {
@@ -31,7 +32,8 @@ int RunWorkstation(int argc, char** argv) {
       LoginWithParams(ParamSessionID(args), LoginKind());
       auto mainWindow = std::make_unique<TfrmVintor>();
       mainWindow->ShowSchool(VNApplication()->Options().SchoolName);
-      mainWindow->show();
+      // After a version mismatch the loop ends at once; the window is never shown.
+      if (!VNApplication()->Terminated()) mainWindow->show();
       result = VNApplication()->Run();
     }
   } catch (const CORBA::Exception& e) {
@@ -47,7 +49,10 @@ int RunWorkstation(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The keep-alive timer ticks from the start; it has nothing to ping until a session is attached.
+  CreateSessionController();
   const int result = RunWorkstation(argc, argv);
+  FreeSessionController();
   TOrb::Shutdown();
   return result;
 }

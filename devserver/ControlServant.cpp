@@ -76,3 +76,9 @@ void TControlServant::StartFileTransfer() {
 CORBA::Long TControlServant::FindUserByLogin(const char* login) {
   return state_.FindUserByLogin(login ? login : "");
 }
+
+IBaseObject_ptr TControlServant::FindObjectByGUID(const char* guid) {
+  const auto found = state_.store.FindByAttribute("GUID", std::string(guid ? guid : ""));
+  if (found.empty() || !state_.refs) return IBaseObject::_nil();
+  return MakeRef<IBaseObject>(*state_.refs, found.front());
+}

@@ -22,6 +22,7 @@ class TControlServant final : public virtual POA_IVarnelControl {
   void StopFileTransfer() override;
   void StartFileTransfer() override;
   CORBA::Long FindUserByLogin(const char* login) override;
+  IBaseObject_ptr FindObjectByGUID(const char* guid) override;
 
  private:
   TServerState& state_;

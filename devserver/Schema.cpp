@@ -17,14 +17,23 @@ const std::map<std::int32_t, std::string>& TypeCodeInterfaces() {
       {6, "ISchoolInfo"},
       {7, "ITheme"},
       {13, "IInfoObject"},
+      {16, "IEncyclopedia"},  // an encyclopaedia article
+      {18, "IDictionaryArticle"},
       {20, "ILesson"},
       {21, "IVictorine"},
       {22, "IVictorineThemeItem"},
       {23, "IVictorineItem"},
       {24, "ILesson"},  // a presentation is a lesson
+      {25, "ILessonSlide"},
+      {26, "ILessonSlidePattern"},
+      {27, "ILessonMasterSlide"},
+      {28, "ILessonTest"},
       {30, "IUserTeacherDiscipline"},
+      {39, "IReaderBookPage"},
       {44, "IMethodicTheme"},
+      {46, "ILessonVariant"},
       {52, "IStudentGroup"},
+      {60, "ISelectText"},
       {71, "IPDELessonsTheme"},
       {72, "IInfoObject"},  // a personal-development information object
       {73, "ILesson"},      // a personal-development lesson
@@ -34,6 +43,7 @@ const std::map<std::int32_t, std::string>& TypeCodeInterfaces() {
       {90, "IFileObject"},
       {91, "IWEBLinkObject"},
       {95, "IOrganiserObject"},
+      {102, "IQuestionItemOfTest"},
       {108, "IPDEImprovingAttentionResult"},
       {109, "IPDELearningToSpendTimeEffectivelyResult"},
       {110, "IPDEMusicResult"},

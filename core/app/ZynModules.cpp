@@ -1,11 +1,17 @@
 #include "ZynModules.h"
 
+#include "ZynGlobalVariables.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibrary>
+#include <QResource>
 
 const char* const ModuleFileNames[ModuleCount] = {
-    "Unknown.module",  "administrator.arm", "teacher.arm", "student.arm", "director.arm",
-    "directorofstudents.arm", "projector.exe", "librarian.arm", "vintor.arm"};
+    "Unknown.module",         "administrator.arm", "teacher.arm",   "student.arm", "director.arm",
+    "directorofstudents.arm", "projector.exe",     "librarian.arm", "vintor.arm"};
 
 int ModuleIndexForFileName(const QString& FileName) {
   const QString name = FileName.toLower();
@@ -19,3 +25,103 @@ int CurrentModuleIndex() {
 }
 
 QString CurrentModuleName() { return QString::fromLatin1(ModuleFileNames[CurrentModuleIndex()]); }
+
+namespace {
+
+// The hourglass while the server stores; only where there is a screen to show it on.
+class THourglass {
+ public:
+  THourglass() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    if (shown_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~THourglass() {
+    if (shown_) QGuiApplication::restoreOverrideCursor();
+  }
+  THourglass(const THourglass&) = delete;
+  THourglass& operator=(const THourglass&) = delete;
+
+ private:
+  bool shown_;
+};
+
+}  // namespace
+
+bool IsFirstRun() {
+  if (CORBA::is_nil(CurrentUser)) return false;
+  IOptionsObject_var options = CurrentUser->GetOptions();
+  if (CORBA::is_nil(options)) return false;
+  return options->ReadBool(CurrentModuleName().toUtf8().constData(), FirstRunKey, true);
+}
+
+void SetFirstRun(bool Value) {
+  if (CORBA::is_nil(CurrentUser)) return;
+  IOptionsObject_var options = CurrentUser->GetOptions();
+  if (CORBA::is_nil(options)) return;
+  options->WriteBool(CurrentModuleName().toUtf8().constData(), FirstRunKey, Value);
+  THourglass hourglass;
+  options->Update(CurrentUser);
+}
+
+namespace {
+
+// Resources of the library are mounted under this root.
+const QString ResourceMount = QStringLiteral("/zynSysLBR");
+const QString ResourceRoot = ':' + ResourceMount;
+
+// The file the library was loaded from; empty while none is. Main thread only.
+QString& LoadedResourceFile() {
+  static QString file;
+  return file;
+}
+
+}  // namespace
+
+QString ResourceModuleHandle() { return LoadedResourceFile().isEmpty() ? QString() : ResourceRoot; }
+
+QString LoadResourceModuleFile(const QString& Path) {
+  QString& loaded = LoadedResourceFile();
+  if (!loaded.isEmpty()) return ResourceRoot;
+  if (!QResource::registerResource(Path, ResourceMount)) return {};
+  loaded = Path;
+  return ResourceRoot;
+}
+
+QString LoadResourceModule() {
+  return LoadResourceModuleFile(QCoreApplication::applicationDirPath() + '/' + ResourceLibraryFileName);
+}
+
+bool FreeResourceModule() {
+  QString& loaded = LoadedResourceFile();
+  if (loaded.isEmpty()) return false;
+  QResource::unregisterResource(loaded, ResourceMount);
+  loaded.clear();
+  return true;
+}
+
+QImage LoadResourcePicture(const QString& Name) {
+  const QString root = ResourceModuleHandle();
+  if (root.isEmpty() || Name.isEmpty()) return {};
+  return QImage(root + "/pictures/" + Name + ".png");
+}
+
+QImage LoadResourcePicture(int Number) { return LoadResourcePicture(QString::number(Number)); }
+
+QCursor LoadResourceCursor(const QString& Name) {
+  const QString root = ResourceModuleHandle();
+  const QImage image = root.isEmpty() ? QImage() : QImage(root + "/cursors/" + Name + ".png");
+  if (image.isNull()) return QCursor(Qt::ArrowCursor);
+  // The hot spot is the picture's own (its offset text keys), else the centre.
+  const QString x = image.text("HotSpotX"), y = image.text("HotSpotY");
+  if (x.isEmpty() || y.isEmpty()) return QCursor(QPixmap::fromImage(image));
+  return QCursor(QPixmap::fromImage(image), x.toInt(), y.toInt());
+}
+
+void ShowSearchHelper() {
+  const QString path = QCoreApplication::applicationDirPath() + '/' + SearchHelperFileName;
+  if (!QFile::exists(path)) return;
+  QLibrary library(path);
+  if (!library.load()) return;
+  using TEntry = void (*)();
+  if (const auto entry = reinterpret_cast<TEntry>(library.resolve("ShowSrchHelper"))) entry();
+  library.unload();
+}

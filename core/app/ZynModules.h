@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCursor>
+#include <QImage>
 #include <QString>
 
 // Several workstation modules share this shell; a running copy knows which one
@@ -14,3 +16,49 @@ int ModuleIndexForFileName(const QString& FileName);
 // The module index of the running executable.
 int CurrentModuleIndex();
 QString CurrentModuleName();
+
+// Texts shared by several windows (UTF-8).
+// The server's whole answer for a file it does not have.
+inline constexpr char NotFoundText[] = "Файл не найден, приносим свои извинения.";
+// Per-user options kept on the server: the first-run flag (section: the module name)
+// and the web permission.
+inline constexpr char FirstRunKey[] = "FirstRun";
+inline constexpr char WebPermissionSection[] = "Permision";
+inline constexpr char WebPermissionKey[] = "Web";
+// Delete questions of the explorers; %s is the name.
+inline constexpr char DeleteFolderQuestion[] = "Вы действительно хотите удалить папку \r\n \"%s\"?";
+inline constexpr char DeleteObjectQuestion[] = "Вы действительно хотите удалить объект \r\n \"%s\"?";
+// Object names of the note picture and its label, by which a note is found again.
+inline constexpr char NoteImageName[] = "zynNoteImage";
+inline constexpr char NoteLabelName[] = "zynNoteLabel";
+
+// Whether the current user runs this module for the first time: false without a
+// current user, else the user's option (default true).
+bool IsFirstRun();
+// Writes the option and stores the options object for the current user; nothing
+// without one. Server failures pass to the caller.
+void SetFirstRun(bool Value);
+
+// The image resource library: a Qt binary resource file beside the executable that
+// holds the program's pictures (by name or by number) and cursors.
+inline constexpr char ResourceLibraryFileName[] = "zynSysLBR.rcc";
+
+// Where the library's resources are mounted (":/zynSysLBR"); empty while it is not loaded.
+QString ResourceModuleHandle();
+// Loads the library from the program's folder unless it is loaded; the handle.
+QString LoadResourceModule();
+// The same from another file (tests, tools); empty when it cannot be loaded.
+QString LoadResourceModuleFile(const QString& Path);
+// Unloads the library; whether it was loaded.
+bool FreeResourceModule();
+
+// A picture of the library by name or by number; null when the library is not loaded
+// or has no such picture.
+QImage LoadResourcePicture(const QString& Name);
+QImage LoadResourcePicture(int Number);
+// A cursor of the library; the arrow when there is none.
+QCursor LoadResourceCursor(const QString& Name);
+
+// Runs the optional search helper beside the executable; quiet when it is missing.
+inline constexpr char SearchHelperFileName[] = "SrchHelper.so";
+void ShowSearchHelper();

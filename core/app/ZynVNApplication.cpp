@@ -1,12 +1,18 @@
 #include "ZynVNApplication.h"
 
-#include "Orb.h"
+#include "ZynAppEvents.h"
 #include "ZynGlobalVariables.h"
+#include "ZynInputLock.h"
 #include "ZynIntfConversions.h"
+#include "ZynMessageDialog.h"
 #include "ZynModules.h"
+#include "ZynSelfUpdate.h"
+#include "ZynSessionController.h"
+#include "Orb.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 
 namespace {
 
@@ -52,7 +58,8 @@ bool TZynVNApplication::ConnectTo(bool UseAlternate) {
     return false;
   }
   Host = host;
-  TOrb::StartRunThread();
+  // A server of another version gets no ORB loop: the program only goes through its motions and ends.
+  if (VerifyVersion()) TOrb::StartRunThread();
   return true;
 }
 
@@ -87,14 +94,122 @@ void TZynVNApplication::ForgetServerObjects() {
 
 bool TZynVNApplication::IsConnected() const { return !CORBA::is_nil(UserManager); }
 
-int TZynVNApplication::Run() { return QApplication::exec(); }
+int TZynVNApplication::Run() {
+  if (Terminated_) return 0;
+  return QApplication::exec();
+}
+
+void TZynVNApplication::Terminate() {
+  Terminated_ = true;
+  QCoreApplication::exit(0);
+}
+
+bool TZynVNApplication::CheckServerVersion(TVersionRecord& Record) {
+  const TVersionRecord& own = CurrentVersionRecord();
+  bool result = false;
+  try {
+    TVersionRecordBytes_var bytes = ServerRoot->GetVersionInfo();
+    DecodeVersionRecord(std::string(reinterpret_cast<const char*>(bytes->get_buffer()), bytes->length()), Record);
+    result = Record.Guid() == own.Guid();
+    if (!result) {
+      CORBA::String_var updateFile = ServerRoot->GetUpdateFileName(own.Name().c_str());
+      if (updateFile.in() && *updateFile.in()) result = RunSelfUpdate(QString::fromUtf8(updateFile.in()));
+    }
+  } catch (...) {
+    // A server that cannot tell its version is not one to work with.
+    return false;
+  }
+  return result;
+}
+
+bool TZynVNApplication::VerifyVersion() {
+  if (!CheckVersion) return true;
+  TVersionRecord server;
+  if (CheckServerVersion(server)) return true;
+  // A record that could not be read stays zero and reads as an earlier version.
+  const QString which = CurrentVersionRecord().Ordinal() > server.Ordinal() ? QStringLiteral("раннюю")
+                                                                             : QStringLiteral("позднюю");
+  ShowMessageDialog(QStringLiteral("Сервер «Тал-Школы», к которому производится подключение, имеет более %1 "
+                                   "версию. Продолжение работы невозможно. Пожалуйста, свяжитесь с вашим "
+                                   "системным администратором.")
+                        .arg(which),
+                    dkError, QMessageBox::Ok);
+  Terminate();
+  return false;
+}
+
+void DecodeVersionRecord(const std::string& Text, TVersionRecord& Record) {
+  Record = TVersionRecord::FromBytes(reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size());
+}
 
 TZynVNARMApplication::TZynVNARMApplication(const QString& TitleSuffix, const QString& SettingsFile)
     : TZynVNApplication(TitleSuffix, SettingsFile) {
   ModuleIndex = CurrentModuleIndex();
+  RegisterInputLock();
 }
 
-TZynVNARMApplication::~TZynVNARMApplication() { Logout(Kind != 0); }
+TZynVNARMApplication::~TZynVNARMApplication() {
+  UnregisterInputLock();
+  FreeAppEvents();
+  Logout(Kind != 0);
+}
+
+void TZynVNARMApplication::RegisterInputLock() {
+  InputLockOwner = this;
+  InputLockCallback = [this](bool Lock, unsigned Which) { ChangeInputLock(Lock, Which); };
+}
+
+void TZynVNARMApplication::UnregisterInputLock() {
+  if (InputLockOwner != this) return;
+  InputLockOwner = nullptr;
+  InputLockCallback = nullptr;
+}
+
+void TZynVNARMApplication::ChangeInputLock(bool Lock, unsigned Which) {
+  const int step = Lock ? 1 : -1;
+  if (Which & ikMouse) MouseLockCount += step;
+  if (Which & ikKeyboard) KeyboardLockCount += step;
+}
+
+bool TZynVNARMApplication::FilterInputMessage(QEvent* Event) const {
+  switch (Event->type()) {
+    case QEvent::ShortcutOverride:
+      // Accepted, so that no shortcut fires either; the key press that follows is dropped too.
+      if (KeyboardLockCount <= 0) return false;
+      Event->accept();
+      return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+      return KeyboardLockCount > 0;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Wheel:
+      return MouseLockCount > 0;
+    default:
+      return false;
+  }
+}
+
+void TZynVNARMApplication::ResetInputLocks(const std::exception_ptr& /*Error*/) {
+  MouseLockCount = 0;
+  KeyboardLockCount = 0;
+}
+
+void TZynVNARMApplication::HookAppEvents() {
+  if (AppEvents_) return;
+  AppEvents_ = std::make_unique<TZynAppEvents>();
+  AppEvents_->OnMessage = [this](QEvent* Event) { return FilterInputMessage(Event); };
+  AppEvents_->OnException = [this](const std::exception_ptr& Error) { ResetInputLocks(Error); };
+}
+
+void TZynVNARMApplication::FreeAppEvents() { AppEvents_.reset(); }
 
 bool TZynVNARMApplication::FindLoginSession(IActiveUser_var& Session) const {
   Session = IActiveUser::_nil();
@@ -118,8 +233,11 @@ bool TZynVNARMApplication::Login(std::int32_t SessionID_, std::int32_t ModuleInd
   FindLoginSession(session);
   CurrentSession = session;
   if (CORBA::is_nil(CurrentSession)) return false;
+  HookAppEvents();
   TftpPort = UserManager->GetSessionFileTransferPort(CurrentSession);
   CurrentUser = CurrentSession->GetUser();
+  // The keep-alive timer already runs on its own thread: it gets its own reference.
+  if (TdtmZynSessionController* controller = SessionController()) controller->SetSession(CurrentSession);
   return true;
 }
 

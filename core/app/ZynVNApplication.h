@@ -2,13 +2,19 @@
 
 #include "ZynVNOptionsManager.h"
 
+#include "ZynVersion.h"
+
 #include <Varnel.hh>
 
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
+
+class QEvent;
+class TZynAppEvents;
 
 // The one application object: settings, the server it is connected to and the
 // attach parameters. Reached everywhere through VNApplication().
@@ -31,8 +37,18 @@ class TZynVNApplication {
   bool ConnectTo(bool UseAlternate);
   bool IsConnected() const;
 
-  // The platform's message loop.
+  // The platform's message loop; returns at once when the application was told to terminate.
   int Run();
+  // Ends the message loop, also one that has not started yet.
+  void Terminate();
+  bool Terminated() const { return Terminated_; }
+
+  // The server's version record into Record; true when its identity is the program's, or when
+  // it is not and the updater was started. Any failure to ask the server gives false.
+  bool CheckServerVersion(TVersionRecord& Record);
+  // True when the program may work with this server; otherwise the user is told why and the
+  // application terminates.
+  bool VerifyVersion();
 
   QString Host;          // host of the connection and of every file download
   std::int32_t TftpPort = 0;  // the server's at connect, the session's after log-in
@@ -43,6 +59,7 @@ class TZynVNApplication {
   void ForgetServerObjects();
 
   std::unique_ptr<TZynVNOptionsManager> Options_;
+  bool Terminated_ = false;
 };
 
 class TZynVNARMApplication : public TZynVNApplication {
@@ -56,6 +73,19 @@ class TZynVNARMApplication : public TZynVNApplication {
   virtual bool Logout(bool Full);
   void DoLogin();
 
+  // The application-wide input lock: this object's counters, changed through the registered callback.
+  void RegisterInputLock();
+  void UnregisterInputLock();
+  // Which: ikMouse and/or ikKeyboard; Lock adds one lock of each, !Lock takes one away.
+  void ChangeInputLock(bool Lock, unsigned Which);
+  // True when Event is keyboard or mouse input while that kind is locked: it is dropped.
+  bool FilterInputMessage(QEvent* Event) const;
+  // An exception reached the message loop: it ends there and releases every input lock.
+  void ResetInputLocks(const std::exception_ptr& Error);
+  // Installs the input filter and the exception hook, once; FreeAppEvents removes them.
+  void HookAppEvents();
+  void FreeAppEvents();
+
   std::uint8_t Kind = 0;
   std::int32_t SessionID = 0;
   std::int32_t ModuleIndex = 0;
@@ -64,6 +94,8 @@ class TZynVNARMApplication : public TZynVNApplication {
 
  private:
   bool FindLoginSession(IActiveUser_var& Session) const;
+
+  std::unique_ptr<TZynAppEvents> AppEvents_;
 };
 
 TZynVNARMApplication* VNApplication();
@@ -71,3 +103,6 @@ bool CreateVNApplication(const QString& TitleSuffix, const QString& SettingsFile
 bool FreeVNApplication();
 // Stores the attach parameters and logs in; the result is not looked at.
 void LoginWithParams(std::int32_t SessionID, std::uint8_t Kind);
+
+// The 1148-byte record from the server's version text; missing bytes are zero.
+void DecodeVersionRecord(const std::string& Text, TVersionRecord& Record);

@@ -49,6 +49,7 @@ void TZynVNOptionsManager::ReadOptions(TIniFile& Ini) {
   CachePath = WithDelimiter(Ini.ReadString("Cache", "Path", SettingsFolder() + "Cache"));
   DSCachePath = WithDelimiter(Ini.ReadString("Cache", "DSPath", SettingsFolder() + "DSCache"));
   FirstRun = Ini.ReadBool("Options", "FirstRun", false);
+  UpdatePublicKey = Ini.ReadString("Update", "PublicKey", QString());
 }
 
 void TZynVNOptionsManager::WriteOptions(TIniFile& Ini) {
@@ -61,4 +62,6 @@ void TZynVNOptionsManager::WriteOptions(TIniFile& Ini) {
   Ini.WriteString("Cache", "Path", CachePath);
   Ini.WriteString("Cache", "DSPath", DSCachePath);
   Ini.WriteBool("Options", "FirstRun", FirstRun);
+  // Set by the administrator, never by the program: a file without it stays without it.
+  if (!UpdatePublicKey.isEmpty()) Ini.WriteString("Update", "PublicKey", UpdatePublicKey);
 }

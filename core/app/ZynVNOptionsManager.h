@@ -24,6 +24,8 @@ class TZynVNOptionsManager : public TOV_RTIniFileOptionsManager {
   QString CachePath;    // always ends with a delimiter; default: "Cache" beside the settings file
   QString DSCachePath;  // always ends with a delimiter; default: "DSCache" beside the settings file
   bool FirstRun = false;
+  // Ed25519 public key (base64) that update packages must be signed with; empty: no package is run.
+  QString UpdatePublicKey;
 
   static QString ProgramFolder();  // with a trailing delimiter
   // The computer's name: stands for "localhost" and is the name-server default.

@@ -8,6 +8,7 @@ void RegisterUserHandlers(TServantHandlers& handlers);
 void RegisterSessionHandlers(TServantHandlers& handlers);
 void RegisterFileHandlers(TServantHandlers& handlers);
 void RegisterRootHandlers(TServantHandlers& handlers);
+void RegisterDocumentHandlers(TServantHandlers& handlers);
 
 inline void RegisterAllHandlers(TServantHandlers& handlers) {
   RegisterBaseObjectHandlers(handlers);
@@ -15,4 +16,5 @@ inline void RegisterAllHandlers(TServantHandlers& handlers) {
   RegisterSessionHandlers(handlers);
   RegisterFileHandlers(handlers);
   RegisterRootHandlers(handlers);
+  RegisterDocumentHandlers(handlers);
 }

@@ -10,8 +10,10 @@ void RegisterRootHandlers(TServantHandlers& h) {
     return call.state.FileTransferPort();
   };
 
-  h.IVarnel_RestartFileTransfer = [](const TCall& call, CORBA::Long /*port*/) {
-    // The service comes back on the port it had; clients ask with the port they know.
+  h.IVarnel_RestartFileTransfer = [](const TCall& call, CORBA::Long port) {
+    // The service only ever runs on its one port: a client that asks for another one has the
+    // wrong port and is told so rather than answered as if its service had come back.
+    if (port != call.state.FileTransferPort()) RefuseParam();
     call.state.StopFileTransfer();
     std::string error;
     if (!call.state.StartFileTransfer(&error)) {

@@ -152,10 +152,16 @@ QImage WaitForPaintedWindow(const QString& id, int ms) {
 
 TEST(Workstation, WrongArgumentCountEndsAtOnceWithoutWindow) {
   for (const QStringList& args : {QStringList{}, QStringList{"1", "2"}}) {
-    Workstation ws(1);  // no server needed: nothing may be contacted
+    TSilentListener server;  // nothing may be contacted
+    ASSERT_NE(server.Port(), 0);
+    Workstation ws(server.Port());
     ws.Start(args);
     ASSERT_TRUE(ws.Process().waitForFinished(20000));
+    EXPECT_EQ(ws.Process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(ws.Process().exitCode(), 0);
+    server.AcceptWaiting();
+    EXPECT_EQ(server.Accepted(), 0u);
+    EXPECT_TRUE(MainWindowId().isEmpty());
   }
 }
 

@@ -1,14 +1,22 @@
 // Connect and attach of the application object against the development server.
+#include "DevControl.h"
 #include "DevServer.h"
 #include "Orb.h"
 #include "TestFiles.h"
 #include "ZynGlobalVariables.h"
+#include "ZynMessageDialog.h"
+#include "ZynSelfUpdate.h"
 #include "ZynVNApplication.h"
+#include "ZynVersion.h"
+
+#include <openssl/evp.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +292,201 @@ TEST_F(ConnectTest, HostThatFailsAfterTheBindCountsAsFailed) {
     EXPECT_FALSE(app().ConnectTo(false));
     ExpectNoServerObjects(app());
   }
+}
+
+// An Ed25519 key pair of the test's own; signs packages as the release process would.
+class TSigningKey {
+ public:
+  TSigningKey() {
+    EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
+    if (ctx && EVP_PKEY_keygen_init(ctx) == 1) EVP_PKEY_keygen(ctx, &key_);
+    EVP_PKEY_CTX_free(ctx);
+  }
+  ~TSigningKey() { EVP_PKEY_free(key_); }
+  TSigningKey(const TSigningKey&) = delete;
+  TSigningKey& operator=(const TSigningKey&) = delete;
+
+  QString PublicKey() const {
+    QByteArray raw(32, '\0');
+    std::size_t size = raw.size();
+    EVP_PKEY_get_raw_public_key(key_, reinterpret_cast<unsigned char*>(raw.data()), &size);
+    return QString::fromLatin1(raw.toBase64());
+  }
+  QByteArray Sign(const QByteArray& data) const {
+    QByteArray signature(64, '\0');
+    std::size_t size = signature.size();
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key_);
+    EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(signature.data()), &size,
+                   reinterpret_cast<const unsigned char*>(data.constData()), std::size_t(data.size()));
+    EVP_MD_CTX_free(ctx);
+    return signature;
+  }
+
+ private:
+  EVP_PKEY* key_ = nullptr;
+};
+
+const QString kUpdateAborted = QStringLiteral(
+    "Обновление системы прервано. Невозможно скачать файл обновления. Приложение будет закрыто.");
+
+QString VersionMessage(const char* which) {
+  return QStringLiteral("Сервер «Тал-Школы», к которому производится подключение, имеет более %1 версию. "
+                        "Продолжение работы невозможно. Пожалуйста, свяжитесь с вашим системным администратором.")
+      .arg(QString::fromUtf8(which));
+}
+
+// The server's version check: each test arranges the server's version record and update
+// package; the message boxes are recorded, not shown, and the updater is a script that writes
+// down its arguments.
+class VersionCheckTest : public ConnectTest {
+ protected:
+  void SetUp() override {
+    ConnectTest::SetUp();
+    if (HasFatalFailure()) return;
+    control_ = ConnectControl(*server_);
+    ASSERT_FALSE(CORBA::is_nil(control_));
+    app().Options().NameServer = "127.0.0.1";
+    SetMessageDialogHook([this](const QString& text, int kind, QMessageBox::StandardButtons buttons) {
+      EXPECT_EQ(kind, dkError);
+      EXPECT_EQ(buttons, QMessageBox::Ok);
+      messages_ << text;
+      return int(QMessageBox::Ok);
+    });
+    ASSERT_TRUE(updaterDir_.isValid());
+    UpdaterProgramPath = updaterDir_.filePath("updater.sh");
+    PutFile(UpdaterProgramPath, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n")
+                                    .arg(UpdaterArgsFile())
+                                    .toUtf8());
+    QFile::setPermissions(UpdaterProgramPath, QFile::ReadOwner | QFile::ExeOwner);
+  }
+  void TearDown() override {
+    SetMessageDialogHook(nullptr);
+    UpdaterProgramPath.clear();
+    control_ = IVarnelControl::_nil();
+    ConnectTest::TearDown();
+  }
+
+  void ServerVersion(const TVersionRecord& record) {
+    TByteSeq bytes;
+    bytes.length(TVersionRecord::Size);
+    std::copy(record.Bytes.begin(), record.Bytes.end(), bytes.get_buffer());
+    control_->SetVersionRecord(bytes);
+  }
+  static TVersionRecord OtherVersion(std::int32_t ordinal) {
+    TVersionRecord record = CurrentVersionRecord();
+    record.SetGuid({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    record.SetOrdinal(ordinal);
+    return record;
+  }
+  // A fresh application object: a terminated one stays terminated.
+  void Restart() {
+    FreeVNApplication();
+    ReleaseSessionGlobals();
+    CreateVNApplication(QString(), SettingsFile());
+    app().Options().NameServer = "127.0.0.1";
+    app().Options().ORBPort = server_->port();
+    messages_.clear();
+  }
+  QString UpdaterArgsFile() const { return updaterDir_.filePath("args"); }
+  // The arguments the updater was started with, once it has written them.
+  QStringList UpdaterArgs() {
+    QDeadlineTimer deadline(60000);
+    while (!QFileInfo::exists(UpdaterArgsFile()) && !deadline.hasExpired()) QThread::msleep(20);
+    QThread::msleep(100);  // the script writes one short file; let it finish
+    return QString::fromUtf8(FileBytes(UpdaterArgsFile())).split('\n', Qt::SkipEmptyParts);
+  }
+
+  IVarnelControl_var control_;
+  QStringList messages_;
+  QTemporaryDir updaterDir_;
+  TSigningKey key_;
+};
+
+// Only the identity decides: another ordinal or name of the same version is accepted.
+TEST_F(VersionCheckTest, SameIdentityWithAnotherOrdinalIsAccepted) {
+  TVersionRecord record = CurrentVersionRecord();
+  record.SetOrdinal(record.Ordinal() + 7);
+  record.SetName("5.2.9");
+  ServerVersion(record);
+  ASSERT_TRUE(app().Connect());
+  EXPECT_FALSE(app().Terminated());
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
+TEST_F(VersionCheckTest, AnotherVersionIsRefusedAsEarlierOrLater) {
+  const std::int32_t own = CurrentVersionRecord().Ordinal();
+  const struct {
+    std::int32_t ordinal;
+    const char* word;
+  } cases[] = {{own - 1, "раннюю"}, {own, "позднюю"}, {own + 1, "позднюю"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ordinal);
+    Restart();
+    ServerVersion(OtherVersion(c.ordinal));
+    // The connect itself succeeds: attach and the rest of the start run on to an immediate end.
+    ASSERT_TRUE(app().Connect());
+    EXPECT_TRUE(app().Terminated());
+    EXPECT_EQ(app().Run(), 0);
+    EXPECT_EQ(messages_, QStringList{VersionMessage(c.word)});
+  }
+}
+
+// A package the program cannot have, or cannot trust, is not run: the update is reported
+// aborted, then the version message follows.
+TEST_F(VersionCheckTest, UpdateThatCannotBeHadOrTrustedIsNotRun) {
+  const QByteArray package = "package bytes";
+  PutFile(server_->filesDir() + "/signed.tar", package);
+  PutFile(server_->filesDir() + "/signed.tar.sig", key_.Sign(package));
+  PutFile(server_->filesDir() + "/forged.tar", package + "!");
+  PutFile(server_->filesDir() + "/forged.tar.sig", key_.Sign(package));
+  PutFile(server_->filesDir() + "/unsigned.tar", package);
+  TSigningKey otherKey;
+  const struct {
+    const char* file;
+    QString publicKey;
+  } cases[] = {
+      {"missing.tar", key_.PublicKey()},      // the server's not-found answer
+      {"unsigned.tar", key_.PublicKey()},     // no signature beside it
+      {"forged.tar", key_.PublicKey()},       // signature of other bytes
+      {"signed.tar", otherKey.PublicKey()},   // signed by someone else
+      {"signed.tar", QString()},              // no key configured
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Restart();
+    app().Options().UpdatePublicKey = c.publicKey;
+    ServerVersion(OtherVersion(CurrentVersionRecord().Ordinal() + 1));
+    control_->SetUpdateFileName(c.file);
+    ASSERT_TRUE(app().Connect());
+    EXPECT_TRUE(app().Terminated());
+    EXPECT_EQ(messages_, (QStringList{kUpdateAborted, VersionMessage("позднюю")}));
+  }
+  EXPECT_FALSE(QFileInfo::exists(UpdaterArgsFile()));
+}
+
+// A signed package: the updater gets it from a private folder with the program's path, the
+// settings file and the process id, and the program ends without a message.
+TEST_F(VersionCheckTest, SignedUpdateStartsTheUpdater) {
+  const QByteArray package = "package bytes";
+  PutFile(server_->filesDir() + "/vintor-update.tar", package);
+  PutFile(server_->filesDir() + "/vintor-update.tar.sig", key_.Sign(package));
+  app().Options().UpdatePublicKey = key_.PublicKey();
+  ServerVersion(OtherVersion(CurrentVersionRecord().Ordinal() + 1));
+  control_->SetUpdateFileName("vintor-update.tar");
+
+  ASSERT_TRUE(app().Connect());
+  EXPECT_TRUE(app().Terminated());
+  EXPECT_TRUE(messages_.isEmpty());
+  const QStringList args = UpdaterArgs();
+  ASSERT_EQ(args.size(), 4) << args.join(' ').toStdString();
+  EXPECT_EQ(QFileInfo(args[0]).fileName(), "vintor-update.tar");
+  EXPECT_NE(QFileInfo(args[0]).absolutePath(), QDir::tempPath());  // a folder of its own
+  EXPECT_EQ(FileBytes(args[0]), package);
+  EXPECT_EQ(args[1], QCoreApplication::applicationFilePath());
+  EXPECT_EQ(args[2], SettingsFile());
+  EXPECT_EQ(args[3], QString::number(QCoreApplication::applicationPid()));
+  QDir(QFileInfo(args[0]).absolutePath()).removeRecursively();
 }
 
 }  // namespace

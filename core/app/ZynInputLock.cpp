@@ -1,0 +1,4 @@
+#include "ZynInputLock.h"
+
+const void* InputLockOwner = nullptr;
+TInputLockCallback InputLockCallback;

@@ -1,0 +1,64 @@
+// ITheme: the teacher documents of a briefcase folder, a list of server paths of uploaded
+// files. The calls name no user: the folder's owner stands for the caller and must hold a
+// session to change the list.
+#include <mutex>
+
+#include "Handlers.h"
+#include "ServerPaths.h"
+#include "ServerState.h"
+
+namespace {
+
+constexpr std::size_t kMaxDocuments = 1000;
+
+// One read-modify-write of a folder's list at a time.
+std::mutex documentsMutex;
+
+std::string BareName(const std::string& path) {
+  const auto at = path.find_last_of("\\/");
+  return at == std::string::npos ? path : path.substr(at + 1);
+}
+
+void RequireOwnerSession(const TCall& call) {
+  call.state.RequireSession(call.state.store.GetAs<TObjectId>(call.self, "Owner").value);
+}
+
+bool ValidIndex(const TStringList& names, CORBA::Long index) {
+  return index >= 0 && static_cast<std::size_t>(index) < names.size();
+}
+
+}  // namespace
+
+void RegisterDocumentHandlers(TServantHandlers& h) {
+  h.ITheme_AddDocument = [](const TCall& call, const char* fileName) -> CORBA::Long {
+    RequireOwnerSession(call);
+    const std::string name = fileName ? fileName : "";
+    if (!SplitServerPath(name)) return -1;
+    std::lock_guard lock(documentsMutex);
+    auto names = call.state.store.GetAs<TStringList>(call.self, "DocumentFileNames");
+    // A folder holds one document of a file name: a second would share its server file.
+    for (const std::string& held : names) {
+      if (BareName(held) == BareName(name)) return -1;
+    }
+    if (names.size() >= kMaxDocuments) return -1;
+    names.push_back(name);
+    call.state.store.Set(call.self, "DocumentFileNames", names);
+    return static_cast<CORBA::Long>(names.size() - 1);
+  };
+
+  h.ITheme_DeleteDocument = [](const TCall& call, CORBA::Long index) -> CORBA::Boolean {
+    RequireOwnerSession(call);
+    std::lock_guard lock(documentsMutex);
+    auto names = call.state.store.GetAs<TStringList>(call.self, "DocumentFileNames");
+    if (!ValidIndex(names, index)) return false;
+    names.erase(names.begin() + index);
+    call.state.store.Set(call.self, "DocumentFileNames", names);
+    return true;
+  };
+
+  h.ITheme_CanChangeDocument = [](const TCall& call, CORBA::Long index) -> CORBA::Boolean {
+    std::lock_guard lock(documentsMutex);
+    const auto names = call.state.store.GetAs<TStringList>(call.self, "DocumentFileNames");
+    return ValidIndex(names, index) && call.state.store.GetAs<TObjectId>(call.self, "Owner").value != 0;
+  };
+}

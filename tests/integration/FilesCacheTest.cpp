@@ -1,0 +1,320 @@
+// Server files through the local cache, against the development server over loopback.
+#include "DevControl.h"
+#include "DevServer.h"
+#include "Orb.h"
+#include "TestFiles.h"
+#include "ZynGlobalVariables.h"
+#include "ZynMediaDownloader.h"
+#include "ZynMediaFilters.h"
+#include "ZynServerFiles.h"
+#include "ZynTeacherDocuments.h"
+#include "ZynVNApplication.h"
+
+#include "Codepage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+class FilesCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DevServer::Options options;
+    options.sessionLogins = {"teacher1"};
+    server_ = std::make_unique<DevServer>(options);
+    QString error;
+    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
+    ASSERT_TRUE(settings_.isValid());
+    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
+    app().Options().NameServer = "127.0.0.1";
+    app().Options().ORBPort = server_->port();
+    ASSERT_TRUE(app().Connect());
+    LoginWithParams(server_->sessions()[0], 0);
+    ASSERT_FALSE(CORBA::is_nil(CurrentUser));
+    ASSERT_FALSE(CORBA::is_nil(FileManager));
+  }
+  void TearDown() override {
+    SetTftpReceiveTimeout(DefaultTftpReceiveTimeoutMs);
+    FreeVNApplication();
+    ReleaseSessionGlobals();
+    TOrb::Shutdown();
+  }
+  TZynVNARMApplication& app() { return *VNApplication(); }
+  QString Cache() { return app().Options().CachePath; }
+  // The server's file for a server path.
+  QString OnServer(QString serverPath) const {
+    return server_->filesDir() + '/' + serverPath.replace('\\', '/');
+  }
+  void PutOnServer(const QString& serverPath, const QByteArray& bytes) const {
+    QDir().mkpath(QFileInfo(OnServer(serverPath)).absolutePath());
+    PutFile(OnServer(serverPath), bytes);
+  }
+
+  std::unique_ptr<DevServer> server_;
+  QTemporaryDir settings_;
+};
+
+const QString kGuid = "{3F2504E0-4F89-11D3-9A0C-0305E82C3301}.jpg";
+
+TEST_F(FilesCacheTest, CachedFileIsNeverTransferredAgain) {
+  PutOnServer(MediaFilePath(kGuid), "first");
+  QString path;
+  FetchMediaFile(kGuid, QString(), 0, path);
+  EXPECT_EQ(path, Cache() + kGuid);
+  EXPECT_EQ(FileBytes(path), "first");
+
+  PutOnServer(MediaFilePath(kGuid), "second");
+  const auto transfers = TftpTransferCount();
+  FetchMediaFile(kGuid, QString(), 0, path);
+  EXPECT_EQ(TftpTransferCount(), transfers);
+  EXPECT_EQ(FileBytes(path), "first");
+}
+
+TEST_F(FilesCacheTest, TwoThreadsFetchingOneFileMakeOneTransfer) {
+  const QByteArray content(2 * 1024 * 1024, 'm');
+  PutOnServer(MediaFilePath(kGuid), content);
+  const auto transfers = TftpTransferCount();
+  QString paths[2];
+  std::thread a([&] { FetchMediaFile(kGuid, QString(), 0, paths[0]); });
+  std::thread b([&] { FetchMediaFile(kGuid, QString(), 0, paths[1]); });
+  a.join();
+  b.join();
+  EXPECT_EQ(TftpTransferCount(), transfers + 1);
+  EXPECT_EQ(paths[0], Cache() + kGuid);
+  EXPECT_EQ(paths[1], Cache() + kGuid);
+  EXPECT_EQ(FileBytes(paths[0]), content);
+}
+
+// Server names whose file-name part cannot be a file of the cache folder fetch nothing.
+TEST_F(FilesCacheTest, ServerNamesNeverLeaveTheCacheFolder) {
+  PutOnServer("escape.txt", "x");
+  for (const QString remote : {"a\\..", "a/.", "folder\\", "..\\..\\escape.txt"}) {
+    QString path;
+    try {
+      FetchCachedFile(remote, QString(), QString(), path);
+    } catch (...) {
+      // The server refuses names with "..": a failed transfer, and nothing written.
+    }
+    EXPECT_TRUE(path == remote || path == Cache() + "escape.txt") << path.toStdString();
+  }
+  EXPECT_EQ(QDir(settings_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"Cache", "DSCache", "Tal_School.ini"}));
+  EXPECT_FALSE(QFileInfo::exists(QFileInfo(settings_.path()).absolutePath() + "/escape.txt"));
+}
+
+// The server's answer for a missing file is no media file, in whatever letter case it is on
+// disk, and is fetched again once the server has the file.
+TEST_F(FilesCacheTest, NotFoundAnswerIsNotAValidCopy) {
+  QString path;
+  FetchMediaFile(kGuid, QString(), 0, path);
+  EXPECT_EQ(path, MediaFilePath(kGuid));
+  EXPECT_TRUE(IsNotFoundStubFile(Cache() + kGuid));
+
+  PutOnServer(MediaFilePath(kGuid), "real");
+  for (const QString& stub : {QString::fromUtf8(NotFoundText), QString::fromUtf8(NotFoundText).toUpper()}) {
+    PutFile(Cache() + kGuid, ToWin1251(stub));
+    EXPECT_TRUE(IsStubOrEmptyFile(Cache() + kGuid));
+    FetchMediaFile(kGuid, QString(), 0, path);
+    EXPECT_EQ(path, Cache() + kGuid);
+    EXPECT_EQ(FileBytes(path), "real");
+  }
+}
+
+TEST_F(FilesCacheTest, EmptyDownloadIsDeleted) {
+  PutOnServer(MediaFilePath(kGuid), QByteArray());
+  QString path;
+  FetchMediaFile(kGuid, QString(), 0, path);
+  EXPECT_EQ(path, MediaFilePath(kGuid));
+  EXPECT_FALSE(QFileInfo::exists(Cache() + kGuid));
+}
+
+TEST_F(FilesCacheTest, FailedTransferRestartsTheServiceAndTriesOnce) {
+  PutOnServer(MediaFilePath(kGuid), "media");
+  SetTftpReceiveTimeout(3000);
+  IVarnelControl_var control = ConnectControl(*server_);
+  ASSERT_FALSE(CORBA::is_nil(control));
+  control->StopFileTransfer();
+  const auto transfers = TftpTransferCount();
+  QString path;
+  FetchMediaFile(kGuid, QString(), 0, path);
+  EXPECT_EQ(TftpTransferCount(), transfers + 2);
+  EXPECT_EQ(FileBytes(path), "media");
+
+  // A restart asked for a port the service does not run on is refused, and that failure
+  // reaches the caller with nothing left behind.
+  QFile::remove(path);
+  app().TftpPort = server_->tftpPort() == 65535 ? 65534 : server_->tftpPort() + 1;
+  EXPECT_THROW(FetchMediaFile(kGuid, QString(), 0, path), CORBA::BAD_PARAM);
+  EXPECT_FALSE(QFileInfo::exists(Cache() + kGuid));
+}
+
+TEST_F(FilesCacheTest, OtherCacheFoldersAndNoHost) {
+  PutOnServer("Updates\\vintor-2.zip", "package");
+  QString path;
+  FetchToCacheFolder("Updates\\vintor-2.zip", path);
+  EXPECT_EQ(path, Cache() + "vintor-2/vintor-2.zip");
+  EXPECT_EQ(FileBytes(path), "package");
+  FetchToCacheFolder("Updates\\missing.zip", path);  // the not-found answer is no package
+  EXPECT_EQ(path, "");
+
+  PutOnServer("OCCache\\OCEnCacheDat.ocdat", "index");
+  FetchEncyclopediaIndex(path);
+  EXPECT_EQ(path, app().Options().DSCachePath + "OCEnCacheDat.ocdat");
+  EXPECT_EQ(FileBytes(path), "index");
+
+  app().Host = " ";
+  const auto transfers = TftpTransferCount();
+  FetchMediaFile(kGuid, QString(), 0, path);
+  EXPECT_EQ(path, MediaFilePath(kGuid));
+  EXPECT_EQ(TftpTransferCount(), transfers);
+}
+
+TEST_F(FilesCacheTest, UploadsGoInBlocks) {
+  // Larger than one message of the server's ORB: one write of it all would be refused.
+  QByteArray content(5 * 1024 * 1024 + 17, '\0');
+  for (int i = 0; i < content.size(); ++i) content[i] = char((i * 131) ^ (i >> 9));
+  QTemporaryDir local;
+  PutFile(local.filePath("big.bin"), content);
+  ASSERT_TRUE(UploadFile("docs\\big.bin", local.filePath("big.bin")));
+  EXPECT_EQ(FileBytes(OnServer("docs\\big.bin")), content);
+
+  PutFile(local.filePath("empty.bin"), QByteArray());
+  EXPECT_FALSE(UploadFile("docs\\empty.bin", local.filePath("empty.bin")));
+  EXPECT_FALSE(UploadFile("docs\\none.bin", local.filePath("none.bin")));
+
+  ASSERT_TRUE(UploadMediaText(kGuid, "text"));
+  EXPECT_EQ(FileBytes(OnServer(MediaFilePath(kGuid))), "text");
+}
+
+TEST_F(FilesCacheTest, UserXmlFileIsKeptOnlyWithItsMarker) {
+  QString remote, local;
+  UserXmlFileName("Speed", remote);
+  CacheXmlFileName("Speed", local);
+  const QByteArray marked = "<?xml version=\"1.0\" encoding=\"uft-8\"?><r/>";
+  ASSERT_TRUE(StoreUserXmlFile("Speed", marked));
+  EXPECT_EQ(FileBytes(OnServer(remote)), marked);
+  EXPECT_EQ(FileBytes(local), marked);
+
+  QFile::remove(local);
+  QString path;
+  FetchUserXmlFile("Speed", path);
+  EXPECT_EQ(path, local);
+  EXPECT_EQ(FileBytes(path), marked);
+
+  const QByteArray unmarked = "<?xml version=\"1.0\" encoding=\"utf-8\"?><r/>";
+  ASSERT_TRUE(StoreUserXmlFile("Speed", unmarked));
+  QFile::remove(local);
+  FetchUserXmlFile("Speed", path);
+  EXPECT_EQ(path, local);
+  EXPECT_FALSE(QFileInfo::exists(local));
+}
+
+TEST_F(FilesCacheTest, MediaListFetchesEachFileOnce) {
+  const QString other = "{0A000000-0000-0000-0000-000000000002}.mp3";
+  PutOnServer(MediaFilePath(kGuid), "picture");
+  PutOnServer(MediaFilePath(other), "sound");
+  const auto transfers = TftpTransferCount();
+  DownloadMediaFiles(kGuid + "\r\n" + other + "\r\n" + kGuid);
+  EXPECT_EQ(TftpTransferCount(), transfers + 2);
+  EXPECT_EQ(FileBytes(Cache() + kGuid), "picture");
+  EXPECT_EQ(FileBytes(Cache() + other), "sound");
+  DownloadMediaFiles(kGuid + "\r\n" + other);
+  EXPECT_EQ(TftpTransferCount(), transfers + 2);
+}
+
+class DocumentsTest : public FilesCacheTest {
+ protected:
+  template <class T>
+  typename T::_var_type Find(const char* guid) {
+    IVarnelControl_var control = ConnectControl(*server_);
+    CORBA::Object_var object = control->FindObjectByGUID(guid);
+    return T::_narrow(object);
+  }
+  ITheme_var Folder() { return Find<ITheme>(kFolderGuid); }
+  static constexpr const char* kFolderGuid = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F11}";
+  QTemporaryDir local_;
+};
+
+// A second document of one file name in one folder is refused and leaves the first intact.
+TEST_F(DocumentsTest, StoresOpensAndDeletesOneDocumentPerFileName) {
+  ITheme_var folder = Folder();
+  ASSERT_FALSE(CORBA::is_nil(folder));
+  QDir().mkpath(local_.filePath("b"));
+  const QString first = local_.filePath("План урока.txt"), second = local_.filePath("b/План урока.txt");
+  PutFile(first, "первый");
+  PutFile(second, "второй");
+
+  auto document = TUserTeacherDocument::Create(folder, first);
+  EXPECT_EQ(document->ServerName, QString(kFolderGuid) + "\\План урока.txt");
+  EXPECT_EQ(document->Index, -1);
+  EXPECT_EQ(document->SaveToServer("  "), -1);
+  EXPECT_EQ(document->SaveToServer(first), 0);
+  EXPECT_TRUE(document->IsStored(document->ServerName));
+  EXPECT_EQ(FileBytes(OnServer(document->ServerName)), "первый");
+
+  auto copy = TUserTeacherDocument::Create(folder, second);
+  EXPECT_EQ(copy->SaveToServer(second), -1);
+  EXPECT_EQ(FileBytes(OnServer(document->ServerName)), "первый");
+
+  QString path;
+  document->Open(false, path);
+  EXPECT_EQ(path, Cache() + "План урока.txt");
+  EXPECT_EQ(FileBytes(path), "первый");
+
+  EXPECT_TRUE(document->CanDelete());
+  EXPECT_TRUE(document->Delete());
+  EXPECT_FALSE(document->IsStored(document->ServerName));
+}
+
+TEST_F(DocumentsTest, WithoutFolderOrFileNothingIsStored) {
+  EXPECT_THROW(TUserTeacherDocument::Create(ITheme::_nil(), QString()), EZynDocumentError);
+  auto loose = TUserTeacherDocument::Create(ITheme::_nil(), local_.filePath("a.txt"));
+  EXPECT_EQ(loose->ServerName, "");
+  EXPECT_EQ(loose->StoreFile("x"), -1);
+  EXPECT_FALSE(loose->IsStored("x"));
+  EXPECT_FALSE(loose->Delete());
+}
+
+TEST_F(DocumentsTest, OneIconPerExtensionInAnyLetterCase) {
+  ITheme_var folder = Folder();
+  auto upper = TUserTeacherDocument::Create(folder, local_.filePath("A.DOCX"));
+  auto lower = TUserTeacherDocument::Create(folder, local_.filePath("b.docx"));
+  const QPixmap* icon = upper->GetIcon();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->size(), QSize(16, 20));
+  EXPECT_EQ(lower->GetIcon(), icon);
+  EXPECT_EQ(QDir(Cache()).entryList(QDir::Files), QStringList());  // the probe file is gone
+  ClearDocumentIconCache();
+}
+
+TEST_F(DocumentsTest, NewFolderNameAvoidsTheSiblingsNames) {
+  IBriefCaseList_var siblings = Find<IBriefCaseList>("{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F1F}");
+  ASSERT_FALSE(CORBA::is_nil(siblings));
+  TZynThemeNameCreator creator;
+  QString name;
+  creator.NewName("НОВАЯ ПАПКА", siblings, name);
+  EXPECT_EQ(name, "новая папка (2)");
+  creator.NewName("Отчёты", siblings, name);
+  EXPECT_EQ(name, "отчёты");
+}
+
+TEST_F(DocumentsTest, CatalogueThemesSortByTheirOrder) {
+  std::vector<ICommonRTheme_var> themes;
+  for (const char* guid : {"{0D3A9E61-6B2C-4F7A-8E15-2C4B6A8D0E21}", "{0D3A9E61-6B2C-4F7A-8E15-2C4B6A8D0E22}",
+                           "{0D3A9E61-6B2C-4F7A-8E15-2C4B6A8D0E23}"}) {
+    themes.push_back(Find<ICommonRTheme>(guid));
+    ASSERT_FALSE(CORBA::is_nil(themes.back()));
+  }
+  SortRThemeList(themes);
+  std::vector<CORBA::Long> orders;
+  for (const auto& theme : themes) orders.push_back(theme->GetOrder());
+  EXPECT_EQ(orders, (std::vector<CORBA::Long>{1, 2, 3}));
+}
+
+}  // namespace
