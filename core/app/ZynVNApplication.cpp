@@ -28,9 +28,10 @@ TZynVNApplication::TZynVNApplication(const QString& TitleSuffix, const QString& 
   Options_ = std::make_unique<TZynVNOptionsManager>(SettingsFile);
   QDir().mkpath(Options_->CachePath);
   QDir().mkpath(Options_->DSCachePath);
+  LoadResourceModule();
 }
 
-TZynVNApplication::~TZynVNApplication() = default;
+TZynVNApplication::~TZynVNApplication() { FreeResourceModule(); }
 
 bool TZynVNApplication::Connect() {
   if (ConnectTo(false)) return true;
