@@ -1,41 +1,16 @@
 // The ORB layer against a real server process over loopback IIOP.
 #include "DevServer.h"
 #include "Orb.h"
+#include "SilentListener.h"
 #include "ZynIntfConversions.h"
 
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
 
 constexpr const char* kRoot = "IDL:Varnel:1.0";
-
-// A listener on a free loopback port: the system takes the connections, nobody ever reads them.
-class TSilentListener {
- public:
-  TSilentListener() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in at{};
-    at.sin_family = AF_INET;
-    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof at;
-    if (::bind(fd_, reinterpret_cast<sockaddr*>(&at), length) == 0 && ::listen(fd_, 16) == 0 &&
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &length) == 0) {
-      port_ = ntohs(at.sin_port);
-    }
-  }
-  ~TSilentListener() { ::close(fd_); }
-  int Port() const { return port_; }
-
- private:
-  int fd_;
-  int port_ = 0;
-};
 
 class OrbTest : public ::testing::Test {
  protected:
