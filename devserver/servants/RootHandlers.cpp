@@ -11,13 +11,11 @@ void RegisterRootHandlers(TServantHandlers& h) {
   };
 
   h.IVarnel_RestartFileTransfer = [](const TCall& call, CORBA::Long port) {
-    // The service only ever runs on its one port: a client that asks for another one has the
-    // wrong port and is told so rather than answered as if its service had come back.
-    if (port != call.state.FileTransferPort()) RefuseParam();
-    call.state.StopFileTransfer();
+    // The client names the port it will use next; the service moves there.
+    if (port <= 0 || port > 65535) RefuseParam();
     std::string error;
-    if (!call.state.StartFileTransfer(&error)) {
-      std::cerr << "vintor-devserver: file transfer restart failed: " << error << std::endl;
+    if (!call.state.RestartFileTransfer(static_cast<std::uint16_t>(port), &error)) {
+      std::cerr << "vintor-devserver: file transfer restart on port " << port << " failed: " << error << std::endl;
       throw CORBA::TRANSIENT(0, CORBA::COMPLETED_YES);
     }
   };

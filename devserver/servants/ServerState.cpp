@@ -144,6 +144,11 @@ void TServerState::StopFileTransfer() {
   if (tftp_) tftp_->Stop();
 }
 
+bool TServerState::RestartFileTransfer(std::uint16_t port, std::string* error) {
+  std::lock_guard lock(tftpMutex_);
+  return tftp_ && tftp_->Restart(port, error);
+}
+
 std::vector<std::uint8_t> TServerState::VersionRecord() const {
   std::lock_guard lock(settingsMutex_);
   return versionRecord_;

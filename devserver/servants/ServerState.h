@@ -75,6 +75,9 @@ class TServerState {
   std::int32_t FileTransferPort() const;
   bool StartFileTransfer(std::string* error = nullptr);
   void StopFileTransfer();
+  // Serves file transfer on port from now on; false (still serving on the old port) when it
+  // cannot be bound.
+  bool RestartFileTransfer(std::uint16_t port, std::string* error = nullptr);
 
   std::vector<std::uint8_t> VersionRecord() const;
   void SetVersionRecord(std::vector<std::uint8_t> record);

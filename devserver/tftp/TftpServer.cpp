@@ -554,6 +554,16 @@ class TTftpServer::TImpl {
     running_ = false;
   }
 
+  bool Restart(std::uint16_t port, std::string* error) {
+    Stop();
+    const std::uint16_t old = port_;
+    port_ = port;
+    if (Start(error)) return true;
+    port_ = old;
+    Start(nullptr);
+    return false;
+  }
+
   bool Running() const { return running_; }
   std::uint16_t Port() const { return port_; }
 
@@ -706,5 +716,6 @@ TTftpServer::~TTftpServer() = default;
 void TTftpServer::SetMaxTransfers(std::size_t count) { impl_->SetMaxTransfers(count); }
 bool TTftpServer::Start(std::string* error) { return impl_->Start(error); }
 void TTftpServer::Stop() { impl_->Stop(); }
+bool TTftpServer::Restart(std::uint16_t port, std::string* error) { return impl_->Restart(port, error); }
 bool TTftpServer::Running() const { return impl_->Running(); }
 std::uint16_t TTftpServer::Port() const { return impl_->Port(); }

@@ -35,6 +35,9 @@ class TTftpServer {
   bool Start(std::string* error = nullptr);
   // Stops serving; transfers in flight end. Start binds the same port again.
   void Stop();
+  // Stops, then serves on port (0: a free one). When that port cannot be bound, serving goes
+  // on at the old port and the result is false.
+  bool Restart(std::uint16_t port, std::string* error = nullptr);
   bool Running() const;
   std::uint16_t Port() const;
 

@@ -10,7 +10,41 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
+
+// A UDP socket bound to a free loopback port, held until destroyed.
+class TUdpPort {
+ public:
+  TUdpPort() : fd_(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      ADD_FAILURE() << "no free UDP port";
+      return;
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  ~TUdpPort() { Release(); }
+  TUdpPort(const TUdpPort&) = delete;
+  TUdpPort& operator=(const TUdpPort&) = delete;
+
+  CORBA::Long port() const { return port_; }
+  void Release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+  CORBA::Long port_ = 0;
+};
 
 TEST(FileTransfer, UploadThenDownloadAcrossARestartOfTheService) {
   DevServer server;
@@ -43,6 +77,38 @@ TEST(FileTransfer, UploadThenDownloadAcrossARestartOfTheService) {
   root->RestartFileTransfer(port);
   client.Get("{6F1C}/Учебник.bin", local.filePath("b.bin").toStdString());
   EXPECT_EQ(FileBytes(local.filePath("b.bin")), content);
+}
+
+TEST(FileTransfer, RestartMovesTheServiceToTheAskedPort) {
+  DevServer server;
+  QString error;
+  ASSERT_TRUE(server.start(&error)) << error.toStdString();
+  CORBA::Object_var bound = TOrb::Bind("IDL:Varnel:1.0", server.address());
+  IVarnel_var root;
+  ASSERT_TRUE(IntfToVarnel(bound, root));
+  QTemporaryDir local;
+  const CORBA::Long first = root->GetFileTransferPort();
+
+  // A port held by someone else cannot be taken: the service stays where it was.
+  TUdpPort taken;
+  EXPECT_THROW(root->RestartFileTransfer(taken.port()), CORBA::TRANSIENT);
+  EXPECT_EQ(root->GetFileTransferPort(), first);
+  TTftpClient(std::string("127.0.0.1"), std::uint16_t(first)).Get("missing.bin", local.filePath("a").toStdString());
+  EXPECT_TRUE(QFile::exists(local.filePath("a")));
+
+  for (const CORBA::Long bad : {0, -1, 65536}) EXPECT_THROW(root->RestartFileTransfer(bad), CORBA::BAD_PARAM) << bad;
+
+  // A free port: the service answers there and no longer at the old one.
+  TUdpPort next;
+  const CORBA::Long moved = next.port();
+  next.Release();
+  root->RestartFileTransfer(moved);
+  EXPECT_EQ(root->GetFileTransferPort(), moved);
+  TTftpClient(std::string("127.0.0.1"), std::uint16_t(moved)).Get("missing.bin", local.filePath("b").toStdString());
+  EXPECT_TRUE(QFile::exists(local.filePath("b")));
+  TTftpClient old(std::string("127.0.0.1"), std::uint16_t(first));
+  old.SetReceiveTimeout(300);
+  EXPECT_ANY_THROW(old.Get("missing.bin", local.filePath("c").toStdString()));
 }
 
 }  // namespace
