@@ -17,6 +17,7 @@ const std::map<std::int32_t, std::string>& TypeCodeInterfaces() {
       {6, "ISchoolInfo"},
       {7, "ITheme"},
       {13, "IInfoObject"},
+      {14, "IInfoObjectLinkToObject"},
       {16, "IEncyclopedia"},  // an encyclopaedia article
       {18, "IDictionaryArticle"},
       {20, "ILesson"},
@@ -33,6 +34,8 @@ const std::map<std::int32_t, std::string>& TypeCodeInterfaces() {
       {44, "IMethodicTheme"},
       {46, "ILessonVariant"},
       {52, "IStudentGroup"},
+      {53, "IDigestArticle"},
+      {58, "ILIObject"},
       {60, "ISelectText"},
       {71, "IPDELessonsTheme"},
       {72, "IInfoObject"},  // a personal-development information object

@@ -1,10 +1,9 @@
 #include "ZynSelfUpdate.h"
 
 #include "ZynMessageDialog.h"
+#include "ZynServerFiles.h"
 #include "ZynVNApplication.h"
 #include "ZynWaitingSplash.h"
-#include "Codepage.h"
-#include "TftpClient.h"
 
 #include <openssl/evp.h>
 
@@ -20,21 +19,12 @@ QString UpdaterProgramPath;
 
 namespace {
 
-// The server's answer for a file it does not have: "Файл не найден, приносим свои извинения."
-// in Windows-1251.
-const QString kNotFoundText = QStringLiteral("Файл не найден, приносим свои извинения.");
 constexpr qint64 kEd25519KeySize = 32;
 constexpr qint64 kEd25519SignatureSize = 64;
 // Larger than any signature file; a bigger one is not one.
 constexpr qint64 kMaxSignatureFile = 1024;
 
-bool IsNotFoundAnswer(const QString& Path) {
-  QFile file(Path);
-  if (file.size() != kNotFoundText.size() || !file.open(QIODevice::ReadOnly)) return false;
-  return FromWin1251(file.readAll()).compare(kNotFoundText, Qt::CaseInsensitive) == 0;
-}
-
-bool Usable(const QString& Path) { return QFileInfo(Path).isFile() && !IsNotFoundAnswer(Path); }
+bool Usable(const QString& Path) { return QFileInfo(Path).isFile() && !IsNotFoundStubFile(Path); }
 
 struct TPkeyFree {
   void operator()(EVP_PKEY* Key) const { EVP_PKEY_free(Key); }
@@ -69,15 +59,18 @@ bool VerifyPackageSignature(const QString& Path, const QByteArray& Signature, co
 }
 
 bool DownloadUpdateFile(const QString& RemoteName, const QString& LocalPath) {
-  TZynVNARMApplication* app = VNApplication();
-  if (!app || app->TftpPort <= 0 || app->TftpPort > 65535) return false;
+  if (!VNApplication()) return false;
+  QFile::remove(LocalPath);
+  QString fetched;
   try {
-    TTftpClient client(app->Host.toStdString(), std::uint16_t(app->TftpPort));
-    client.Get(RemoteName.toStdString(), QFile::encodeName(LocalPath).toStdString());
+    FetchCachedFile(RemoteName, QFileInfo(LocalPath).absolutePath(), LocalPath, fetched);
   } catch (const std::exception&) {
     return false;
+  } catch (const CORBA::Exception&) {
+    return false;
   }
-  return true;
+  // The cache hands out the server name for a failed download or a not-found answer.
+  return fetched == LocalPath;
 }
 
 bool RunSelfUpdate(const QString& UpdateFile) {

@@ -41,6 +41,30 @@ void RegisterRootHandlers(TServantHandlers& h) {
     return MakeRef<IBaseObject>(Refs(call), id);
   };
 
+  h.IVarnel_CreateLessonTest = [](const TCall& call, CORBA::Long testType) -> ILessonTest_ptr {
+    // Test objects carry the test type code; the kind is the interface.
+    static const char* const kinds[] = {
+        ILessonTestTypeYesNo::_PD_repoId,          ILessonTestType1N::_PD_repoId,
+        ILessonTestTypeMN::_PD_repoId,             ILessonTestTypeInputTextSmall::_PD_repoId,
+        ILessonTestTypeComparison::_PD_repoId,     ILessonTestTypeContinueSequence::_PD_repoId,
+        ILessonTestTypeClassification::_PD_repoId, ILessonTestTypeSortSequence::_PD_repoId,
+        ILessonTestTypeInterSelect::_PD_repoId,    ILessonTestTypeInputSomeTextSmall::_PD_repoId,
+    };
+    if (testType < 1 || testType > 10) RefuseParam();
+    const std::int32_t id = call.state.CreateUserObject(28, kinds[testType - 1]);
+    call.state.PublishChange(2, id);
+    return MakeRef<ILessonTest>(Refs(call), id);
+  };
+
+  h.IVarnel_GetObjectByID = [](const TCall& call, CORBA::Long id) -> IBaseObject_ptr {
+    return call.state.store.Info(id) ? MakeRef<IBaseObject>(Refs(call), id) : IBaseObject::_nil();
+  };
+
+  h.IVarnel_GetObjectByGUID = [](const TCall& call, const char* guid) -> IBaseObject_ptr {
+    const auto found = call.state.store.FindByAttribute("GUID", std::string(guid ? guid : ""));
+    return found.empty() ? IBaseObject::_nil() : MakeRef<IBaseObject>(Refs(call), found.front());
+  };
+
   h.IVarnel_GetOrganiserObject = [](const TCall& call, CORBA::LongLong userId,
                                     CORBA::LongLong objectId) -> IOrganiserObject_ptr {
     // Ids are 32-bit; the wide arguments carry them sign-extended.

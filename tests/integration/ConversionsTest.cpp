@@ -3,6 +3,8 @@
 #include "DevServer.h"
 #include "ZynIntfConversions.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,9 +14,13 @@
 
 namespace {
 
-// Objects the table asks for that CreateObject does not make.
+// Objects the table asks for that CreateObject does not make: the session users, a test
+// of a kind (CreateLessonTest), and the content objects of devserver/content/catalogue.json
+// (by GUID; n is the GUID's last digits).
 constexpr CORBA::Long TeacherUser = -1;
 constexpr CORBA::Long StudentUser = -2;
+constexpr CORBA::Long TestKind(int kind) { return -100 - kind; }
+constexpr CORBA::Long Catalogue(int n) { return -1000 - n; }
 
 struct TCase {
   std::string name;
@@ -64,6 +70,12 @@ class Conversions : public ::testing::Test {
   static CORBA::Object_ptr Object(CORBA::Long object) {
     if (object == TeacherUser) return SessionUser(0);
     if (object == StudentUser) return SessionUser(1);
+    if (object <= Catalogue(0)) {
+      return root_->GetObjectByGUID(QString::asprintf("{5B0D31C4-8E2A-4F6B-A1C9-3D7E90F2%04X}", -1000 - object)
+                                        .toLatin1()
+                                        .constData());
+    }
+    if (object <= TestKind(0)) return root_->CreateLessonTest(-100 - object);
     return root_->CreateObject(object);
   }
 
@@ -120,6 +132,46 @@ TEST_F(Conversions, EachConversionGivesItsInterfaceOnly) {
                                                      IntfToPDELearningToSpendTimeEffectivelyResult, 109),
       Case<IPDEMusicResult>("PDEMusicResult", IntfToPDEMusicResult, 110),
       Case<IPDEArchitectureResult>("PDEArchitectureResult", IntfToPDEArchitectureResult, 111),
+      Case<IInfoObjectLinkToObject>("InfoObjectLinkToObject", IntfToInfoObjectLinkToObject, 14),
+      Case<IInfoObject>("InfoObject of a link to an object", IntfToInfoObject, 14),
+      Case<IDigestArticle>("DigestArticle", IntfToDigestArticle, 53),
+      Case<ILIObject>("LIObject", IntfToLIObject, 58),
+      Case<ILessonTestTypeYesNo>("LessonTestTypeYesNo", IntfToLessonTestTypeYesNo, TestKind(1)),
+      Case<ILessonTestType1N>("LessonTestType1N", IntfToLessonTestType1N, TestKind(2)),
+      Case<ILessonTestTypeMN>("LessonTestTypeMN", IntfToLessonTestTypeMN, TestKind(3)),
+      Case<ILessonTestTypeInputTextSmall>("LessonTestTypeInputTextSmall", IntfToLessonTestTypeInputTextSmall,
+                                          TestKind(4)),
+      Case<ILessonTestTypeComparison>("LessonTestTypeComparison", IntfToLessonTestTypeComparison, TestKind(5)),
+      Case<ILessonTestTypeContinueSequence>("LessonTestTypeContinueSequence", IntfToLessonTestTypeContinueSequence,
+                                            TestKind(6)),
+      Case<ILessonTestTypeClassification>("LessonTestTypeClassification", IntfToLessonTestTypeClassification,
+                                          TestKind(7)),
+      Case<ILessonTestTypeSortSequence>("LessonTestTypeSortSequence", IntfToLessonTestTypeSortSequence,
+                                        TestKind(8)),
+      Case<ILessonTestTypeInterSelect>("LessonTestTypeInterSelect", IntfToLessonTestTypeInterSelect, TestKind(9)),
+      Case<ILessonTestTypeInputSomeTextSmall>("LessonTestTypeInputSomeTextSmall",
+                                              IntfToLessonTestTypeInputSomeTextSmall, TestKind(10)),
+      Case<ILessonTest>("LessonTest of a kind", IntfToLessonTest, TestKind(9)),
+      Case<ICVAllowedUser>("CVAllowedUser", IntfToCVAllowedUser, Catalogue(1)),
+      Case<ICommonRTheme>("CommonRTheme", IntfToCommonRTheme, Catalogue(2)),
+      Case<ICommonRDiscipline>("CommonRDiscipline", IntfToCommonRDiscipline, Catalogue(3)),
+      Case<ICommonRTheme>("CommonRTheme of a discipline", IntfToCommonRTheme, Catalogue(3)),
+      Case<IRLessonsTheme>("RLessonsTheme", IntfToRLessonsTheme, Catalogue(4)),
+      Case<IRInfoObjectTheme>("RInfoObjectTheme", IntfToRInfoObjectTheme, Catalogue(5)),
+      Case<IRTutorTheme>("RTutorTheme", IntfToRTutorTheme, Catalogue(6)),
+      Case<ITheme>("Theme of a tutor catalogue", IntfToTheme, Catalogue(6)),
+      Case<IMultimediaTheme>("MultimediaTheme", IntfToMultimediaTheme, Catalogue(7)),
+      Case<IReaderBookTheme>("ReaderBookTheme", IntfToReaderBookTheme, Catalogue(8)),
+      Case<IMultimediaObject>("MultimediaObject", IntfToMultimediaObject, Catalogue(9)),
+      Case<IInfoObject_SubType>("InfoObjectSubType", IntfToInfoObjectSubType, Catalogue(11)),
+      Case<IInfoObject_BrowserType>("InfoObjectBrowserType", IntfToInfoObjectBrowserType, Catalogue(12)),
+      Case<IPDEInfoSpeedOfRead>("PDEInfoSpeedOfRead", IntfToPDEInfoSpeedOfRead, Catalogue(13)),
+      Case<IPDEInfoMaxMemory>("PDEInfoMaxMemory", IntfToPDEInfoMaxMemory, Catalogue(14)),
+      Case<IPDEInfoImprovingAttention>("PDEInfoImprovingAttention", IntfToPDEInfoImprovingAttention, Catalogue(15)),
+      Case<IPDEInfoMusic>("PDEInfoMusic", IntfToPDEInfoMusic, Catalogue(16)),
+      Case<IPDEInfoArchitecture>("PDEInfoArchitecture", IntfToPDEInfoArchitecture, Catalogue(17)),
+      Case<IPDEInfoLearningToSendTimeEffectively>("PDEInfoLearningToSendTimeEffectively",
+                                                  IntfToPDEInfoLearningToSendTimeEffectively, Catalogue(18)),
   };
   // The other object: an options object, which none of the conversions takes.
   IUser_var user = SessionUser(0);
@@ -153,6 +205,22 @@ TEST_F(Conversions, BasesDoNotNarrowToDerived) {
   CORBA::Object_var theme = root_->CreateObject(7);
   EXPECT_FALSE(CORBA::is_nil(AsTheme(theme)));
   EXPECT_TRUE(CORBA::is_nil(AsCommonRTheme(theme)));
+}
+
+TEST_F(Conversions, ObjectsLookedUpByIdOrGuidKeepTheirInterface) {
+  CORBA::Object_var byGuid = root_->GetObjectByGUID("{5B0D31C4-8E2A-4F6B-A1C9-3D7E90F20006}");
+  IRTutorTheme_var tutor = AsRTutorTheme(byGuid);
+  ASSERT_FALSE(CORBA::is_nil(tutor));
+  CORBA::Object_var byId = root_->GetObjectByID(tutor->GetID());
+  EXPECT_FALSE(CORBA::is_nil(AsRTutorTheme(byId)));
+  EXPECT_FALSE(CORBA::is_nil(AsCommonRTheme(byId)));
+  EXPECT_TRUE(CORBA::is_nil(AsReaderBookTheme(byId)));
+
+  EXPECT_TRUE(CORBA::is_nil(IBaseObject_var(root_->GetObjectByID(0))));
+  EXPECT_TRUE(CORBA::is_nil(IBaseObject_var(root_->GetObjectByID(987654321))));
+  EXPECT_TRUE(CORBA::is_nil(IBaseObject_var(root_->GetObjectByGUID("{00000000-0000-0000-0000-000000000000}"))));
+  EXPECT_TRUE(CORBA::is_nil(IBaseObject_var(root_->GetObjectByGUID(""))));
+  for (const CORBA::Long kind : {0, 11, -1}) EXPECT_THROW(root_->CreateLessonTest(kind), CORBA::BAD_PARAM) << kind;
 }
 
 TEST_F(Conversions, RootAndSelfAssignment) {
