@@ -3,7 +3,9 @@
 #include "ZynAppEvents.h"
 #include "ZynCommandLine.h"
 #include "ZynGlobalVariables.h"
+#include "ZynMediaDownloader.h"
 #include "ZynSessionController.h"
+#include "ZynTeacherDocuments.h"
 #include "ZynVNApplication.h"
 #include "frmVintor.h"
 
@@ -41,6 +43,9 @@ int RunWorkstation(int argc, char** argv) {
                           QStringLiteral("Ошибка связи с сервером: %1").arg(QString::fromLatin1(e._name())));
     result = kExitServerError;
   }
+  // File threads past their wait limit still use the application object and the ORB.
+  WaitForMediaDownloads();
+  ClearDocumentIconCache();
   FreeVNApplication();
   ReleaseSessionGlobals();
   return result;

@@ -7,23 +7,41 @@
 #include <algorithm>
 #include <thread>
 
+namespace {
+
+// Every file thread of the process. Never destroyed: a thread may still end after main.
+TZynSFileDownloader::TBatch& AllFileThreads() {
+  static auto* all = new TZynSFileDownloader::TBatch;
+  return *all;
+}
+
+void Started(TZynSFileDownloader::TBatch& Batch) {
+  std::lock_guard lock(Batch.Mutex);
+  ++Batch.Running;
+}
+
+void Ended(TZynSFileDownloader::TBatch& Batch) {
+  std::lock_guard lock(Batch.Mutex);
+  --Batch.Running;
+  Batch.Done.notify_all();
+}
+
+}  // namespace
+
 void TZynSFileDownloader::Resume(std::unique_ptr<TZynSFileDownloader> Downloader, std::shared_ptr<TBatch> Batch) {
-  {
-    std::lock_guard lock(Batch->Mutex);
-    ++Batch->Running;
-  }
+  Started(*Batch);
+  Started(AllFileThreads());
   try {
     std::thread([Downloader = std::move(Downloader), Batch]() mutable {
       Downloader->Execute();
       Downloader.reset();
-      std::lock_guard lock(Batch->Mutex);
-      --Batch->Running;
-      Batch->Done.notify_all();
+      Ended(*Batch);
+      Ended(AllFileThreads());
     }).detach();
   } catch (...) {
     // No thread: the file is not fetched, and not waited for.
-    std::lock_guard lock(Batch->Mutex);
-    --Batch->Running;
+    Ended(*Batch);
+    Ended(AllFileThreads());
   }
 }
 
@@ -60,4 +78,10 @@ void DownloadMediaFiles(const QString& Names) {
   if (downloader.NameList.isEmpty()) return;
   std::thread worker([&] { downloader.Execute(); });
   worker.join();
+}
+
+void WaitForMediaDownloads() {
+  TZynSFileDownloader::TBatch& all = AllFileThreads();
+  std::unique_lock lock(all.Mutex);
+  all.Done.wait(lock, [&] { return all.Running == 0; });
 }

@@ -51,3 +51,7 @@ class TZynMFileDownloader {
 
 // Returns when every file has arrived (or failed), or the wait limit has passed.
 void DownloadMediaFiles(const QString& Names);
+
+// Returns when no file thread of the process runs any more, those past a wait limit included.
+// Shut-down calls it before it frees what the threads use (the application object, the ORB).
+void WaitForMediaDownloads();

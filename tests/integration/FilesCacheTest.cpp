@@ -3,6 +3,7 @@
 #include "DevServer.h"
 #include "Orb.h"
 #include "TestFiles.h"
+#include "UdpPort.h"
 #include "ZynGlobalVariables.h"
 #include "ZynMediaDownloader.h"
 #include "ZynMediaFilters.h"
@@ -40,6 +41,7 @@ class FilesCacheTest : public ::testing::Test {
     ASSERT_FALSE(CORBA::is_nil(FileManager));
   }
   void TearDown() override {
+    WaitForMediaDownloads();
     SetTftpReceiveTimeout(DefaultTftpReceiveTimeoutMs);
     FreeVNApplication();
     ReleaseSessionGlobals();
@@ -146,11 +148,20 @@ TEST_F(FilesCacheTest, FailedTransferRestartsTheServiceAndTriesOnce) {
   EXPECT_EQ(TftpTransferCount(), transfers + 2);
   EXPECT_EQ(FileBytes(path), "media");
 
-  // A restart asked for a port the service does not run on is refused, and that failure
-  // reaches the caller with nothing left behind.
+  // The restart moves the service to the port the client uses.
   QFile::remove(path);
-  app().TftpPort = server_->tftpPort() == 65535 ? 65534 : server_->tftpPort() + 1;
-  EXPECT_THROW(FetchMediaFile(kGuid, QString(), 0, path), CORBA::BAD_PARAM);
+  TUdpPort next;
+  app().TftpPort = next.port();
+  next.Release();
+  FetchMediaFile(kGuid, QString(), 0, path);
+  EXPECT_EQ(FileBytes(path), "media");
+  EXPECT_EQ(ServerRoot->GetFileTransferPort(), app().TftpPort);
+
+  // A port the service cannot take: that failure reaches the caller with nothing left behind.
+  QFile::remove(path);
+  TUdpPort taken;
+  app().TftpPort = taken.port();
+  EXPECT_THROW(FetchMediaFile(kGuid, QString(), 0, path), CORBA::TRANSIENT);
   EXPECT_FALSE(QFileInfo::exists(Cache() + kGuid));
 }
 
@@ -226,6 +237,15 @@ TEST_F(FilesCacheTest, MediaListFetchesEachFileOnce) {
   EXPECT_EQ(FileBytes(Cache() + other), "sound");
   DownloadMediaFiles(kGuid + "\r\n" + other);
   EXPECT_EQ(TftpTransferCount(), transfers + 2);
+}
+
+TEST_F(FilesCacheTest, ShutDownWaitsForFileThreadsPastTheLimit) {
+  PutOnServer(MediaFilePath(kGuid), QByteArray(256 * 1024, 'm'));
+  TZynMFileDownloader downloader(kGuid);
+  downloader.Limit = std::chrono::milliseconds(0);
+  downloader.Execute();  // gives up waiting at once; the thread goes on
+  WaitForMediaDownloads();
+  EXPECT_EQ(FileBytes(Cache() + kGuid).size(), 256 * 1024);
 }
 
 class DocumentsTest : public FilesCacheTest {
