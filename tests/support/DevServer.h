@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -12,6 +11,10 @@
 // Runs vintor-devserver as a child process on free loopback ports and stops it
 // when destroyed. The server's path comes from the VINTOR_DEVSERVER environment
 // variable, which CTest sets for tests marked SERVER.
+//
+// The child is made with plain fork and exec: a child that shares the test's memory until
+// exec (as QProcess's clone does) runs the sanitizers' interceptors on the test's own thread
+// state, after which ThreadSanitizer misses the test's locks and reports races that are not.
 class DevServer {
  public:
   struct Options {
@@ -49,7 +52,8 @@ class DevServer {
  private:
   Options options_;
   std::unique_ptr<QTemporaryDir> tempFiles_;
-  std::unique_ptr<QProcess> process_;
+  int pid_ = 0;
+  int output_ = -1;  // read end of the server's standard output
   int port_ = 0;
   int tftpPort_ = 0;
   std::vector<int> sessions_;
