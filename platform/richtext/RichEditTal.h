@@ -1,0 +1,88 @@
+#pragma once
+
+#include "TextHyperLinks.h"
+
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <vector>
+
+// The hyperlink rich edit: a rich text (read and written as RTF) with a list of hyperlinks kept beside it.
+// Links are ranges of character positions; an edit before a link moves it, an edit inside it stretches or
+// shrinks it, and a link whose characters are all deleted is dropped. Links live outside the document, so
+// loading, highlighting and reading them never changes the text, its modified flag or the selection.
+class TRichEditTal : public QTextEdit {
+  Q_OBJECT
+ public:
+  explicit TRichEditTal(QWidget* parent = nullptr);
+  ~TRichEditTal() override;
+
+  // The text of an RTF file (plain text when the file is not RTF); links cleared, modified flag off.
+  // False when the file cannot be read.
+  virtual bool LoadREDataFromFile(const QString& fileName);
+  // The whole text as RTF, replacing the file; false when it cannot be written (the old file stays).
+  virtual bool SaveREDataToFile(const QString& fileName);
+  void LoadRtf(const QByteArray& rtf);
+  QByteArray SaveRtf() const;
+
+  // Replaces the links. Ranges are clamped to the text and links left empty are dropped; targets and
+  // hints are cut to kMaxHyperLinkText characters.
+  void LoadHLListFromArray(const TTextHyperLinks& links);
+  TTextHyperLinks GetHyperLinksArray() const;
+  // Adds one link as LoadHLListFromArray would keep it.
+  void SimpleAddLink(const TTextHyperLink& link);
+  int HyperLinkCount() const { return int(links_.size()); }
+  bool IsValidLink(int index) const;
+  TTextHyperLink HyperLink(int index) const;  // an empty record for an invalid index
+
+  // The link covering a character position, or under a point of the viewport; -1 when none.
+  int LinkAtPosition(int position) const;
+  int LinkAt(const QPoint& viewportPos) const;
+  // The character under a point of the viewport; -1 when the point is not over a character.
+  int CharacterAt(const QPoint& viewportPos) const;
+  // The links overlapping the selection, cut to it, with positions counted from the selection start.
+  TTextHyperLinks GetSelectedLinks() const;
+
+  // Shows a link blue and underlined until the links are replaced, without touching the document.
+  void HighlightLink(int index);
+  void HighlightAllLinks();
+
+  // The height the control needs at the given width to show all its text without scrolling.
+  int TextHeight(int width) const;
+  // The rectangle, in the control's coordinates, inside which the text is laid out. It keeps its
+  // distances to the control's edges when the control is resized.
+  void SetFormattingRect(const QRect& rect);
+  QRect FormattingRect() const;
+
+  bool Modified() const;
+  void SetModified(bool modified);
+
+ signals:
+  // A left or right button press on a link.
+  void HyperLinkClick(TRichEditTal* edit, int index);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+
+ private:
+  struct Link {
+    QTextCursor start;
+    QTextCursor end;  // does not move when text is inserted right at it
+    QString target;
+    QString hint;
+    bool highlighted = false;
+  };
+
+  void AddLink(const TTextHyperLink& link);
+  void DropEmptyLinks();
+  void UpdateHighlights();
+  void ClearLinks();
+
+  std::vector<Link> links_;
+  bool overLink_ = false;
+};
