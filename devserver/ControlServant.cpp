@@ -1,12 +1,21 @@
 #include "ControlServant.h"
 
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include "ServerState.h"
 
 namespace {
 
 [[noreturn]] void Refuse() { throw CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO); }
+
+TLongSeq* ToLongSeq(const std::vector<std::int32_t>& values) {
+  auto result = std::make_unique<TLongSeq>();
+  result->length(static_cast<CORBA::ULong>(values.size()));
+  for (CORBA::ULong i = 0; i < result->length(); ++i) (*result)[i] = values[i];
+  return result.release();
+}
 
 }  // namespace
 
@@ -50,6 +59,17 @@ CORBA::LongLong TControlServant::GetDroppedMessages(CORBA::Long session) {
   const auto count = state_.sessions.DroppedMessages(session);
   if (!count) Refuse();
   return *count;
+}
+
+TLongSeq* TControlServant::GetSubscriptions(CORBA::Long session) {
+  if (!state_.sessions.Contains(session)) Refuse();
+  return ToLongSeq(state_.notifications.Handles(session));
+}
+
+TLongSeq* TControlServant::GetSubscribedTypes(CORBA::Long handle) {
+  const auto types = state_.notifications.Types(handle);
+  if (!types) Refuse();
+  return ToLongSeq(*types);
 }
 
 void TControlServant::StageText(CORBA::Long objectId, const char* name, const char* value) {

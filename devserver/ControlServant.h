@@ -16,6 +16,8 @@ class TControlServant final : public virtual POA_IVarnelControl {
   void QueueMessage(CORBA::Long session, const TActiveUserMessage& message) override;
   CORBA::LongLong GetDroppedChanges(CORBA::Long handle) override;
   CORBA::LongLong GetDroppedMessages(CORBA::Long session) override;
+  TLongSeq* GetSubscriptions(CORBA::Long session) override;
+  TLongSeq* GetSubscribedTypes(CORBA::Long handle) override;
   void StageText(CORBA::Long objectId, const char* name, const char* value) override;
   void SetVersionRecord(const TByteSeq& record) override;
   void SetUpdateFileName(const char* name) override;

@@ -69,3 +69,19 @@ std::optional<std::int64_t> TNotifications::Dropped(std::int32_t handle) {
   if (it == subscriptions_.end()) return std::nullopt;
   return it->second.dropped;
 }
+
+std::vector<std::int32_t> TNotifications::Handles(std::int32_t session) {
+  std::lock_guard lock(mutex_);
+  std::vector<std::int32_t> handles;
+  for (const auto& [handle, subscription] : subscriptions_) {
+    if (subscription.session == session) handles.push_back(handle);
+  }
+  return handles;
+}
+
+std::optional<std::vector<std::int32_t>> TNotifications::Types(std::int32_t handle) {
+  std::lock_guard lock(mutex_);
+  const auto it = subscriptions_.find(handle);
+  if (it == subscriptions_.end()) return std::nullopt;
+  return std::vector<std::int32_t>(it->second.types.begin(), it->second.types.end());
+}

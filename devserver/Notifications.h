@@ -41,6 +41,10 @@ class TNotifications {
   std::optional<std::vector<TChangeRecord>> Take(std::int32_t handle);
   // Records dropped from the handle's full queue so far; nullopt for an unknown handle.
   std::optional<std::int64_t> Dropped(std::int32_t handle);
+  // The handles the session holds, ascending.
+  std::vector<std::int32_t> Handles(std::int32_t session);
+  // The type codes the handle follows, ascending; nullopt for an unknown handle.
+  std::optional<std::vector<std::int32_t>> Types(std::int32_t handle);
 
  private:
   struct TSubscription {

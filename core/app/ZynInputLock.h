@@ -12,3 +12,9 @@ using TInputLockCallback = std::function<void(bool Lock, unsigned Which)>;
 extern const void* InputLockOwner;
 extern TInputLockCallback InputLockCallback;
 
+// Locks mouse and keyboard while the program is busy: input that arrives meanwhile is
+// dropped, not kept for later. Nothing happens while nobody owns the lock. A mouse capture
+// or popup of the active window in progress ends. Calls nest: each LockInput needs one
+// UnlockInput, and input is free again when every lock is gone.
+void LockInput();
+void UnlockInput();

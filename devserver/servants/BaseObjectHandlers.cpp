@@ -7,7 +7,9 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
   h.IBaseObject_Update = [](const TCall& call, IUser_ptr user) {
     call.state.RequireSession(IdOf(call, user));
     const auto names = call.state.store.Commit(call.self);
-    call.state.PublishChange(1, call.self, AttributeNumbers(names));
+    // A store of nothing changed nothing: no record. Staged names without an attribute
+    // number still make one, with no numbers.
+    if (!names.empty()) call.state.PublishChange(1, call.self, AttributeNumbers(names));
   };
 
   h.IBaseObject_Delete = [](const TCall& call) {

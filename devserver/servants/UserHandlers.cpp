@@ -24,7 +24,11 @@ std::optional<std::string> ReadOption(const TCall& call, const char* section, co
 // Options are the user's own: written only while the user holds a session.
 void WriteOption(const TCall& call, const char* section, const char* key, std::string value) {
   call.state.RequireSession(call.state.store.GetAs<TObjectId>(call.self, "Owner").value);
-  call.state.store.Set(call.self, OptionName(section, key), std::move(value));
+  // Options read back at once; the write also counts as staged, so that the client's next
+  // Update of the options object announces the change.
+  const std::string name = OptionName(section, key);
+  call.state.store.Set(call.self, name, value);
+  call.state.store.Stage(call.self, name, std::move(value));
 }
 
 }  // namespace

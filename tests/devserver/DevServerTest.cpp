@@ -131,6 +131,10 @@ TEST_F(DevServerTest, UpdateNeedsAnActiveSessionAndNotifiesFollowersOfTheType) {
   EXPECT_EQ(records[1].Object->GetID(), cls->GetID());
   EXPECT_EQ(TNotifyObjectRecordSeq_var(notify->GetNotifications(handle))->length(), 0u);
 
+  // A store with nothing staged changed nothing.
+  cls->Update(teacher);
+  EXPECT_EQ(TNotifyObjectRecordSeq_var(notify->GetNotifications(handle))->length(), 0u);
+
   // A type no longer followed queues nothing.
   notify->SetObjectTypes(handle, types, false);
   control_->QueueChange(1, cls->GetID(), TLongSeq());
@@ -151,6 +155,35 @@ TEST_F(DevServerTest, UpdateNeedsAnActiveSessionAndNotifiesFollowersOfTheType) {
   EXPECT_THROW(mine->GetName(), CORBA::OBJECT_NOT_EXIST);
   notify->Unsubscribe(handle);
   EXPECT_THROW(notify->GetNotifications(handle), CORBA::BAD_PARAM);
+}
+
+TEST_F(DevServerTest, ControlShowsTheSubscriptionsOfASessionAndTheirTypes) {
+  const CORBA::Long number = control_->OpenSession("teacher2");
+  INotifyManager_var notify = root_->GetNotifyManager();
+  EXPECT_EQ(TLongSeq_var(control_->GetSubscriptions(number))->length(), 0u);
+  const CORBA::Long handle = notify->Subscribe(Session(number));
+  TLongSeq types;
+  types.length(3);
+  types[0] = 20;
+  types[1] = 3;
+  types[2] = 90;
+  notify->SetObjectTypes(handle, types, true);
+  types.length(1);
+  notify->SetObjectTypes(handle, types, false);
+
+  TLongSeq_var handles = control_->GetSubscriptions(number);
+  ASSERT_EQ(handles->length(), 1u);
+  EXPECT_EQ(handles[0], handle);
+  TLongSeq_var followed = control_->GetSubscribedTypes(handle);
+  ASSERT_EQ(followed->length(), 2u);
+  EXPECT_EQ(followed[0], 3);
+  EXPECT_EQ(followed[1], 90);
+
+  notify->Unsubscribe(handle);
+  EXPECT_EQ(TLongSeq_var(control_->GetSubscriptions(number))->length(), 0u);
+  EXPECT_THROW(control_->GetSubscribedTypes(handle), CORBA::BAD_PARAM);
+  control_->DropSession(number);
+  EXPECT_THROW(control_->GetSubscriptions(number), CORBA::BAD_PARAM);
 }
 
 TEST_F(DevServerTest, UserOptionsAreKeptPerSectionAndKeyWithoutCase) {

@@ -4,6 +4,7 @@
 #include "ZynVNApplication.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -103,6 +104,46 @@ TEST_F(InputLockTest, LockedKeyboardFiresNoShortcut) {
   QTest::keyClick(edit_, Qt::Key_K, Qt::ControlModifier);
   EXPECT_EQ(fired, 1);
   InputLockCallback(false, ikKeyboard);
+}
+
+// LockInput and UnlockInput nest over the application's counters and end a popup in progress.
+TEST_F(InputLockTest, LockInputNestsAndEndsAPopup) {
+  QMenu menu(&window_);
+  menu.addAction(QStringLiteral("Открыть"));
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  menu.popup(window_.mapToGlobal(QPoint(5, 5)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+
+  LockInput();
+  LockInput();
+  EXPECT_FALSE(menu.isVisible());
+  UnlockInput();
+  EXPECT_EQ(VNApplication()->MouseLockCount, 1);
+  EXPECT_FALSE(ClickArrives());
+  EXPECT_FALSE(KeyArrives());
+  UnlockInput();
+  EXPECT_EQ(VNApplication()->KeyboardLockCount, 0);
+  EXPECT_TRUE(ClickArrives());
+  EXPECT_TRUE(KeyArrives());
+}
+
+// With nobody owning the lock, LockInput does nothing at all: not even the popup ends.
+TEST_F(InputLockTest, LockInputWithoutAnOwnerDoesNothing) {
+  VNApplication()->UnregisterInputLock();
+  QMenu menu(&window_);
+  menu.addAction(QStringLiteral("Открыть"));
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  menu.popup(window_.mapToGlobal(QPoint(5, 5)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  LockInput();
+  EXPECT_TRUE(menu.isVisible());
+  EXPECT_EQ(VNApplication()->MouseLockCount, 0);
+  EXPECT_TRUE(KeyArrives());
+  UnlockInput();
+  EXPECT_EQ(VNApplication()->MouseLockCount, 0);
+  menu.close();
 }
 
 TEST(InputLockOwner, FreedApplicationLeavesNoOwnerAndNoHooks) {

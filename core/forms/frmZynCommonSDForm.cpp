@@ -1,0 +1,10 @@
+#include "frmZynCommonSDForm.h"
+
+#include "dtmdlZynSkinData.h"
+
+TfrmZynCommonSDForm::TfrmZynCommonSDForm(QWidget* Owner) : TfrmZynCommonTIForm(Owner) {}
+
+void TfrmZynCommonSDForm::AfterConstruction() {
+  TfrmZynCommonTIForm::AfterConstruction();
+  AssignSkinData(this, GetSkinData());
+}
