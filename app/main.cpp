@@ -1,12 +1,18 @@
 // Start-up and shut-down of the knowledge-base workstation.
 #include "Orb.h"
+#include "ZynActiveUserUtils.h"
 #include "ZynAppEvents.h"
+#include "ZynClientMessageManager.h"
+#include "ZynClientNotifyManager.h"
+#include "ZynCObjectsUtils.h"
 #include "ZynCommandLine.h"
 #include "ZynGlobalVariables.h"
 #include "ZynMediaDownloader.h"
 #include "ZynSessionController.h"
 #include "ZynTeacherDocuments.h"
 #include "ZynVNApplication.h"
+#include "dtmdlZynSkinData.h"
+#include "frmTalForm.h"
 #include "frmVintor.h"
 
 #include <QMessageBox>
@@ -27,12 +33,16 @@ int RunWorkstation(int argc, char** argv) {
   if (!HasOneParam(args)) return 0;
 
   TZynQApplication qapp(argc, argv);
+  // Messages to this workstation are polled on idle from the start.
+  CreateClientMessageManager();
+  LoadZoomCursor();
   CreateVNApplication(QString());
   int result = kExitNoServer;
   try {
     if (VNApplication()->Connect()) {
       LoginWithParams(ParamSessionID(args), LoginKind());
       auto mainWindow = std::make_unique<TfrmVintor>();
+      TfrmTalForm::SetApplicationMainForm(mainWindow.get());
       mainWindow->ShowSchool(VNApplication()->Options().SchoolName);
       // After a version mismatch the loop ends at once; the window is never shown.
       if (!VNApplication()->Terminated()) mainWindow->show();
@@ -46,7 +56,14 @@ int RunWorkstation(int argc, char** argv) {
   // File threads past their wait limit still use the application object and the ORB.
   WaitForMediaDownloads();
   ClearDocumentIconCache();
+  TfrmTalForm::SetApplicationMainForm(nullptr);
+  if (TdtmZynSessionController* controller = SessionController()) controller->StopBackupWatch();
+  // The pollers and the client objects hold server references: they go before the ORB.
+  StopClientNotifications();
+  FreeClientMessageManager();
   FreeVNApplication();
+  ReleaseClientObjects();
+  ReleaseActiveUserCaches();
   ReleaseSessionGlobals();
   return result;
 }

@@ -1,5 +1,8 @@
 #include "ZynSessionController.h"
 
+#include "ZynAUNProviders.h"
+#include "fmWarning.h"
+
 #include <memory>
 
 namespace {
@@ -12,6 +15,7 @@ TdtmZynSessionController::TdtmZynSessionController(std::chrono::milliseconds Int
     : interval_(Interval), timer_([this] { TimerLoop(); }) {}
 
 TdtmZynSessionController::~TdtmZynSessionController() {
+  StopBackupWatch();
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -52,6 +56,23 @@ void TdtmZynSessionController::KeepAliveTick() {
   }
   std::lock_guard lock(mutex_);
   ++pings_;
+}
+
+void TdtmZynSessionController::StartBackupWatch() {
+  backupProvider_ = std::make_unique<TZynBackupMsgProvider>();
+  {
+    std::lock_guard lock(mutex_);
+    backupProvider_->Session = IActiveUser::_duplicate(session_);
+  }
+  backupProvider_->OnRestorePrepare = [this](TZynBackupMsgProvider*) { RestoreWarningEvent(); };
+}
+
+void TdtmZynSessionController::StopBackupWatch() { backupProvider_.reset(); }
+
+void TdtmZynSessionController::RestoreWarningEvent() {
+  ShowCloseCountdown(QStringLiteral("Идет подготовка к восстановлению данных. Через 15 секунд все рабочие "
+                                    "места пользователей ИИП «Тал-Школа» будут закрыты."),
+                     15);
 }
 
 bool TdtmZynSessionController::KeepAliveEnabled() const {

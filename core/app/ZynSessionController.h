@@ -3,14 +3,18 @@
 #include <Varnel.hh>
 
 #include <chrono>
+#include <memory>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <thread>
 
+class TZynBackupMsgProvider;
+
 // Keeps the attached session alive: a timer thread of its own pings the session the
 // controller was given, every Interval. The server cannot be reached once: the pings stop
-// for good, silently.
+// for good, silently. Once the main window exists it also watches for a data restore being
+// prepared at the server, which closes the program after a countdown.
 class TdtmZynSessionController {
  public:
   static constexpr std::chrono::milliseconds DefaultKeepAliveInterval{30000};
@@ -32,6 +36,12 @@ class TdtmZynSessionController {
   // Pings that reached the server.
   std::int64_t KeepAliveCount() const;
 
+  // Main thread, once the main window and the client message manager exist: a restore
+  // being prepared opens a close countdown. Stopped before the message manager goes.
+  void StartBackupWatch();
+  void StopBackupWatch();
+  void RestoreWarningEvent();
+
  private:
   void TimerLoop();
 
@@ -43,6 +53,7 @@ class TdtmZynSessionController {
   bool stopping_ = false;    // guarded by mutex_
   std::int64_t pings_ = 0;   // guarded by mutex_
   std::thread timer_;
+  std::unique_ptr<TZynBackupMsgProvider> backupProvider_;  // main thread only
 };
 
 // The one controller of the process; nil before CreateSessionController and after FreeSessionController.

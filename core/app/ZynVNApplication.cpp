@@ -1,5 +1,7 @@
 #include "ZynVNApplication.h"
 
+#include "ZynClientNotifyManager.h"
+
 #include "ZynAppEvents.h"
 #include "ZynGlobalVariables.h"
 #include "ZynInputLock.h"
@@ -239,6 +241,7 @@ bool TZynVNARMApplication::Login(std::int32_t SessionID_, std::int32_t ModuleInd
   CurrentUser = CurrentSession->GetUser();
   // The keep-alive timer already runs on its own thread: it gets its own reference.
   if (TdtmZynSessionController* controller = SessionController()) controller->SetSession(CurrentSession);
+  StartClientNotifications();
   return true;
 }
 

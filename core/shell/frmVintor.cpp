@@ -1,5 +1,7 @@
 #include "frmVintor.h"
 
+#include "ZynSessionController.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
@@ -10,6 +12,7 @@ TfrmVintor::TfrmVintor(QWidget* parent) : QMainWindow(parent), school_(new QLabe
   resize(1024, 720);
   school_->setObjectName("lblSchool");
   statusBar()->addPermanentWidget(school_);
+  if (TdtmZynSessionController* controller = SessionController()) controller->StartBackupWatch();
 }
 
 void TfrmVintor::ShowSchool(const QString& Name) { school_->setText(Name); }

@@ -3,6 +3,7 @@
 #include "DevServer.h"
 #include "Orb.h"
 #include "TestFiles.h"
+#include "ZynClientNotifyManager.h"
 #include "ZynGlobalVariables.h"
 #include "ZynMessageDialog.h"
 #include "ZynSelfUpdate.h"
@@ -193,6 +194,7 @@ class ConnectTest : public ::testing::Test {
   }
   void TearDown() override {
     FreeVNApplication();
+    StopClientNotifications();
     ReleaseSessionGlobals();
     // The next test starts its server from a process without the ORB's threads: a process that
     // forks with threads running may not start threads of its own under ThreadSanitizer.
@@ -382,6 +384,7 @@ class VersionCheckTest : public ConnectTest {
   // A fresh application object: a terminated one stays terminated.
   void Restart() {
     FreeVNApplication();
+    StopClientNotifications();
     ReleaseSessionGlobals();
     CreateVNApplication(QString(), SettingsFile());
     app().Options().NameServer = "127.0.0.1";

@@ -4,6 +4,7 @@
 #include "Orb.h"
 #include "TestFiles.h"
 #include "UdpPort.h"
+#include "ZynClientNotifyManager.h"
 #include "ZynGlobalVariables.h"
 #include "ZynMediaDownloader.h"
 #include "ZynMediaFilters.h"
@@ -44,6 +45,7 @@ class FilesCacheTest : public ::testing::Test {
     WaitForMediaDownloads();
     SetTftpReceiveTimeout(DefaultTftpReceiveTimeoutMs);
     FreeVNApplication();
+    StopClientNotifications();
     ReleaseSessionGlobals();
     TOrb::Shutdown();
   }

@@ -2,9 +2,13 @@
 #include "DevControl.h"
 #include "DevServer.h"
 #include "Orb.h"
+#include "RunLoop.h"
 #include "ZynAppEvents.h"
+#include "ZynClientMessageManager.h"
+#include "ZynClientNotifyManager.h"
 #include "ZynGlobalVariables.h"
 #include "ZynSessionController.h"
+#include "fmWarning.h"
 #include "ZynVNApplication.h"
 
 #include <QDeadlineTimer>
@@ -48,6 +52,7 @@ class SessionTest : public ::testing::Test {
     FreeSessionController();
     FreeVNApplication();
     control_ = IVarnelControl::_nil();
+    StopClientNotifications();
     ReleaseSessionGlobals();
     TOrb::Shutdown();
   }
@@ -91,11 +96,38 @@ TEST_F(SessionTest, ExitLeavesTheSessionOpen) {
   ASSERT_TRUE(VNApplication()->Connect());
   ASSERT_TRUE(VNApplication()->Login(Session(), 8, 0));
   FreeVNApplication();
+  StopClientNotifications();
   ReleaseSessionGlobals();
   IVarnel_var root = ConnectRoot(*server_);
   ASSERT_FALSE(CORBA::is_nil(root));
   IUserManager_var users = root->GetUserManager();
   EXPECT_FALSE(CORBA::is_nil(FindSession(users, Session())));
+}
+
+TEST_F(SessionTest, LoginStartsNotificationsAndARestoreOpensTheCountdown) {
+  CreateSessionController(1h);
+  CreateClientMessageManager();
+  ASSERT_TRUE(VNApplication()->Connect());
+  ASSERT_FALSE(ClientNotifyManager);
+  LoginWithParams(Session(), 0);
+  EXPECT_TRUE(ClientNotifyManager);
+
+  // As the main window does once it exists.
+  SessionController()->StartBackupWatch();
+  TActiveUserMessage message{};
+  message.Kind = 0;
+  message.Code = 15;  // a backup, not a restore: nothing to close
+  control_->QueueMessage(Session(), message);
+  message.Code = 16;  // a restore being prepared
+  control_->QueueMessage(Session(), message);
+  EXPECT_TRUE(RunLoopUntil([] { return !CloseCountdownWindows().isEmpty(); }));
+  RunLoopFor(100);
+  EXPECT_EQ(CloseCountdownWindows().size(), 1);
+
+  SessionController()->StopBackupWatch();
+  FreeWarningWindows();
+  StopClientNotifications();
+  FreeClientMessageManager();
 }
 
 }  // namespace

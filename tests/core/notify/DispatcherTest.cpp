@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "NotifyTestSupport.h"
+#include "RunLoop.h"
 #include "ZynAUNProviders.h"
 #include "ZynClientMessageManager.h"
 #include "ZynCommonNtfDispatcher.h"

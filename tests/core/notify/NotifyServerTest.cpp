@@ -10,7 +10,7 @@
 
 #include "DevControl.h"
 #include "DevServer.h"
-#include "NotifyTestSupport.h"
+#include "RunLoop.h"
 #include "Orb.h"
 #include "ZynAUNProviders.h"
 #include "ZynCObjectsUtils.h"
