@@ -79,9 +79,8 @@ TZynCTheme* TZynCPDEPracticumResult::GetTheme() {
   if (!theme_.Known) {
     IPDEPracticumResult_var view;
     if (!GetPDEPracticumResultIntf(view)) return nullptr;
-    // The server's practicum-result interface offers no course theme yet: the value stays
-    // unknown, so it is asked for again once the server can answer.
-    return nullptr;
+    const IPDELessonsTheme_var theme = view->GetLessonsTheme();
+    theme_.Keep(*this, GetClientTheme(theme));
   }
   return theme_.Value;
 }

@@ -1,11 +1,18 @@
 // IBaseObject and IBaseObjectList.
 #include "Handlers.h"
+#include "References.h"
 #include "Schema.h"
 #include "ServerState.h"
 
 void RegisterBaseObjectHandlers(TServantHandlers& h) {
   h.IBaseObject_Update = [](const TCall& call, IUser_ptr user) {
-    call.state.RequireSession(IdOf(call, user));
+    const std::int32_t userId = IdOf(call, user);
+    call.state.RequireSession(userId);
+    // An organiser record marks an object for a user: a new one is the user's who stores it.
+    const auto info = call.state.store.Info(call.self);
+    if (info && info->owner == 0 && call.state.IsUserObject(call.self) &&
+        RepoIdIsA(info->repoId, IOrganiserObject::_PD_repoId))
+      call.state.store.Stage(call.self, "Owner", TObjectId{userId});
     const auto names = call.state.store.Commit(call.self);
     // A store of nothing changed nothing: no record. Staged names without an attribute
     // number still make one, with no numbers.

@@ -213,6 +213,13 @@ TEST_F(DevServerTest, GeneratedSetterStagesAReferenceUntilUpdate) {
   EXPECT_EQ(target->GetID(), teacher->GetID());
   // The reference keeps the object's own interface.
   EXPECT_FALSE(CORBA::is_nil(IUserTeacher_var(IUserTeacher::_narrow(target))));
+
+  // Stored by the teacher, the record is the teacher's: it is found again for that user only.
+  IOrganiserObject_var found = root_->GetOrganiserObject(teacher->GetID(), teacher->GetID());
+  ASSERT_FALSE(CORBA::is_nil(found));
+  EXPECT_EQ(found->GetID(), organiser->GetID());
+  EXPECT_EQ(IBaseObject_var(organiser->GetOwner())->GetID(), teacher->GetID());
+  EXPECT_TRUE(CORBA::is_nil(IOrganiserObject_var(root_->GetOrganiserObject(teacher->GetID() + 1, teacher->GetID()))));
 }
 
 TEST_F(DevServerTest, ControlQueuedMessageArrivesOnce) {

@@ -270,6 +270,14 @@ TEST_F(ClientObjectsServer, PracticumViewsFillTheirParentViews) {
   ASSERT_TRUE(speed->GetPDEPracticumResultIntf(practicumView));
   EXPECT_EQ(practicumView->GetID(), speedView->GetID());
 
+  // The course theme of a practicum result, inherited by its kinds; nil is kept too.
+  TZynCTheme* course = speed->GetTheme();
+  ASSERT_NE(course, nullptr);
+  IPDELessonsTheme_var courseView = IPDELessonsTheme::_narrow(ByGuid("{5B0C7D2E-1A4F-4E63-9C8B-7D2E5B0C1A03}"));
+  ASSERT_FALSE(CORBA::is_nil(courseView));
+  EXPECT_EQ(ClientObjectID(course), courseView->GetID());
+  EXPECT_EQ(timeResult->GetTheme(), nullptr);
+
   // A narrowing that fails leaves the object without a server reference.
   IClass_var schoolClass = TeacherClass(0);
   TZynCGroup wrong(schoolClass, TZynCObjectKeys{});
