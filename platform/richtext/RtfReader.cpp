@@ -797,6 +797,9 @@ class Parser {
         default: break;
       }
     }
+    const qint64 pixels = qint64(image.width()) * image.height();
+    if (decodedPixels_ + pixels > RtfReader::kMaxDocumentPixels) image = QImage();
+    else decodedPixels_ += pixels;
     // Shown size: the goal size in twips, else the picture's own pixels, else the stated size
     // (hundredths of a millimetre for metafiles and blips, pixels for bitmaps).
     auto shown = [&](int goal, int stated, int natural, int scale) {
@@ -867,6 +870,7 @@ class Parser {
   bool inPicture_ = false;
   Picture picture_;
   int pictures_ = 0;
+  qint64 decodedPixels_ = 0;
 };
 
 }  // namespace

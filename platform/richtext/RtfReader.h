@@ -24,6 +24,9 @@ class RtfReader {
   static constexpr qsizetype kMaxPictureBytes = 64 << 20;       // picture data beyond this is dropped
   static constexpr qint64 kMaxPicturePixels = 40'000'000;       // larger pictures are not decoded
   static constexpr int kMaxPictureSide = 16'384;                // in pixels, decoded or shown
+  // Pixels decoded for one document in all; later pictures show as grey boxes. Small
+  // compressed pictures can stand for huge images, so each one's limit alone bounds nothing.
+  static constexpr qint64 kMaxDocumentPixels = 100'000'000;
 
   // Replaces the document's content (and picture resources) with the RTF. Input that does not start
   // with "{\rtf" is taken as plain Windows-1251 text, one paragraph per line, and the result is false.

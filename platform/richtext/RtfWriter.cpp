@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QColor>
-#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QTextBlock>
@@ -21,17 +20,18 @@ namespace {
 
 constexpr int kHexLine = 128;
 
-// Characters of Windows-1251 above ASCII and their bytes.
-const QHash<char16_t, uchar>& Win1251Bytes() {
-  static const QHash<char16_t, uchar> map = [] {
+// The Windows-1251 byte of each UTF-16 unit, 0 where the code page has none; a flat table because the
+// writer looks up every character of the text.
+const std::vector<uchar>& Win1251Bytes() {
+  static const std::vector<uchar> table = [] {
     QByteArray high;
     for (int b = 0x80; b < 0x100; ++b) high.append(char(b));
     const QString text = FromWin1251(high);
-    QHash<char16_t, uchar> m;
-    for (int i = 0; i < text.size(); ++i) m.insert(text.at(i).unicode(), uchar(0x80 + i));
-    return m;
+    std::vector<uchar> t(0x10000, 0);
+    for (int i = 0; i < text.size(); ++i) t[text.at(i).unicode()] = uchar(0x80 + i);
+    return t;
   }();
-  return map;
+  return table;
 }
 
 struct RunProps {
@@ -199,8 +199,10 @@ class Writer {
     needSpace_ = true;
   }
 
+  // Appends without temporaries: the text is most of the output, one character at a time.
   void Text(const QString& text) {
-    const auto& high = Win1251Bytes();
+    static constexpr char kHexDigits[] = "0123456789abcdef";
+    const std::vector<uchar>& high = Win1251Bytes();
     for (const QChar ch : text) {
       const char16_t u = ch.unicode();
       if (u == '\\' || u == '{' || u == '}') {
@@ -215,11 +217,14 @@ class Writer {
         if (needSpace_) out_ += ' ';
         needSpace_ = false;
         out_ += char(u);
-      } else if (const auto it = high.constFind(u); it != high.constEnd()) {
-        out_ += "\\'" + QByteArray::number(*it, 16).rightJustified(2, '0');
+      } else if (const uchar b = high[u]; b != 0) {
+        const char escape[4] = {'\\', '\'', kHexDigits[b >> 4], kHexDigits[b & 0xF]};
+        out_.append(escape, 4);
         needSpace_ = false;
       } else {
-        out_ += "\\u" + QByteArray::number(u > 0x7FFF ? int(u) - 0x10000 : int(u)) + '?';
+        out_ += "\\u";
+        out_ += QByteArray::number(u > 0x7FFF ? int(u) - 0x10000 : int(u));
+        out_ += '?';
         needSpace_ = false;
       }
     }

@@ -2,6 +2,7 @@
 
 #include "RtfReader.h"
 
+#include <QBuffer>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,29 @@ TEST(RtfHostile, PicturesClaimingEnormousSizesAreNotDecoded) {
     EXPECT_LE(f.width(), RtfReader::kMaxPictureSide);
     EXPECT_LE(f.height(), RtfReader::kMaxPictureSide);
   }
+}
+
+TEST(RtfHostile, DecodedPicturesShareOneBudgetPerDocument) {
+  // A blank 25-megapixel picture compresses to a few kilobytes; five of them pass the budget.
+  QImage big(5000, 5000, QImage::Format_Mono);
+  big.fill(0);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(big.save(&buffer, "PNG"));
+  ASSERT_LT(png.size(), 100'000);
+  const QByteArray picture = "{\\pict\\pngblip " + Hex(png) + "}";
+  QTextDocument doc;
+  RtfReader::Read(Rtf(picture.repeated(5)), &doc);
+  QList<QSize> sizes;
+  for (auto it = doc.begin().begin(); !it.atEnd(); ++it) {
+    if (!it.fragment().charFormat().isImageFormat()) continue;
+    QImage image;
+    ImageOf(doc, it.fragment().charFormat().toImageFormat(), &image);
+    sizes << image.size();
+  }
+  const QSize decoded(5000, 5000);
+  EXPECT_EQ(sizes, (QList<QSize>{decoded, decoded, decoded, decoded, {1, 1}}));
 }
 
 TEST(RtfHostile, LongRunsOfTokensStayLinear) {
