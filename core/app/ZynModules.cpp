@@ -26,26 +26,6 @@ int CurrentModuleIndex() {
 
 QString CurrentModuleName() { return QString::fromLatin1(ModuleFileNames[CurrentModuleIndex()]); }
 
-namespace {
-
-// The hourglass while the server stores; only where there is a screen to show it on.
-class THourglass {
- public:
-  THourglass() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-    if (shown_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  }
-  ~THourglass() {
-    if (shown_) QGuiApplication::restoreOverrideCursor();
-  }
-  THourglass(const THourglass&) = delete;
-  THourglass& operator=(const THourglass&) = delete;
-
- private:
-  bool shown_;
-};
-
-}  // namespace
-
 bool IsFirstRun() {
   if (CORBA::is_nil(CurrentUser)) return false;
   IOptionsObject_var options = CurrentUser->GetOptions();
@@ -58,7 +38,7 @@ void SetFirstRun(bool Value) {
   IOptionsObject_var options = CurrentUser->GetOptions();
   if (CORBA::is_nil(options)) return;
   options->WriteBool(CurrentModuleName().toUtf8().constData(), FirstRunKey, Value);
-  THourglass hourglass;
+  THourglassCursor hourglass(true);
   options->Update(CurrentUser);
 }
 
@@ -124,4 +104,13 @@ void ShowSearchHelper() {
   using TEntry = void (*)();
   if (const auto entry = reinterpret_cast<TEntry>(library.resolve("ShowSrchHelper"))) entry();
   library.unload();
+}
+
+THourglassCursor::THourglassCursor(bool Show)
+    : shown_(Show && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+  if (shown_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+THourglassCursor::~THourglassCursor() {
+  if (shown_) QGuiApplication::restoreOverrideCursor();
 }

@@ -62,3 +62,16 @@ QCursor LoadResourceCursor(const QString& Name);
 // Runs the optional search helper beside the executable; quiet when it is missing.
 inline constexpr char SearchHelperFileName[] = "SrchHelper.so";
 void ShowSearchHelper();
+
+// The hourglass cursor while the server works, when Show and there is a screen to show it on;
+// the cursor before it comes back when the object goes, also on an exception.
+class THourglassCursor {
+ public:
+  explicit THourglassCursor(bool Show);
+  ~THourglassCursor();
+  THourglassCursor(const THourglassCursor&) = delete;
+  THourglassCursor& operator=(const THourglassCursor&) = delete;
+
+ private:
+  bool shown_;
+};

@@ -1,31 +1,11 @@
 #include "ZynServerObjectUtils.h"
 
+#include "ZynModules.h"
+
 #include "ZynGlobalVariables.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-
-namespace {
-
-// The hourglass for the time of one server call; the previous cursor comes back also
-// when the call fails. Not shown, and the cursor left alone, without Show or a screen.
-class THourglassCursor {
- public:
-  explicit THourglassCursor(bool Show)
-      : shown_(Show && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-    if (shown_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  }
-  ~THourglassCursor() {
-    if (shown_) QGuiApplication::restoreOverrideCursor();
-  }
-  THourglassCursor(const THourglassCursor&) = delete;
-  THourglassCursor& operator=(const THourglassCursor&) = delete;
-
- private:
-  bool shown_;
-};
-
-}  // namespace
 
 std::int32_t FindObjectIDInSeq(const TBaseObjectSeq& Seq, std::int64_t ID) {
   for (CORBA::ULong i = 0; i < Seq.length(); ++i) {
