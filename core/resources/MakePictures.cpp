@@ -1,11 +1,11 @@
 // Build tool: draws the pictures and cursors of the image resource library from their SVG
 // sources and writes the resource collection file that rcc packs.
 //
-//   vintor-make-pictures MANIFEST SOURCEDIR OUTDIR
+//   vintor-make-pictures SOURCEDIR OUTDIR MANIFEST...
 //
-// MANIFEST lines: "picture NAME FILE.svg" or "cursor NAME FILE.svg HOTX HOTY"; '#' starts
-// a comment. A picture may be listed by a name and by a number. Each picture is drawn at the
-// size its svg element gives.
+// One manifest per area of the program. MANIFEST lines: "picture NAME FILE.svg" or "cursor NAME FILE.svg HOTX
+// HOTY"; '#' starts a comment. A picture may be listed by a name and by a number. Each picture is drawn at
+// the size its svg element gives.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextStream>
-
 #include <cstdio>
 
 namespace {
@@ -44,34 +43,38 @@ int Fail(const QString& message) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 4) return Fail("usage: vintor-make-pictures MANIFEST SOURCEDIR OUTDIR");
-  const QDir sources(QString::fromLocal8Bit(argv[2]));
-  QDir out(QString::fromLocal8Bit(argv[3]));
+  if (argc < 4) return Fail("usage: vintor-make-pictures SOURCEDIR OUTDIR MANIFEST...");
+  const QDir sources(QString::fromLocal8Bit(argv[1]));
+  QDir out(QString::fromLocal8Bit(argv[2]));
   if (!out.mkpath(".") || !out.mkpath("pictures") || !out.mkpath("cursors"))
     return Fail("cannot make " + out.path());
 
-  QFile manifest(QString::fromLocal8Bit(argv[1]));
-  if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text))
-    return Fail("cannot read " + manifest.fileName());
   QStringList entries;
-  QTextStream lines(&manifest);
-  for (int number = 1; !lines.atEnd(); ++number) {
-    const QString line = lines.readLine().section('#', 0, 0).trimmed();
-    if (line.isEmpty()) continue;
-    const QStringList f = line.split(QRegularExpression("\\s+"));
-    const bool cursor = f.value(0) == "cursor";
-    if (!(f.value(0) == "picture" && f.size() == 3) && !(cursor && f.size() == 5))
-      return Fail(QString("%1:%2: bad line").arg(manifest.fileName()).arg(number));
-    QString error;
-    QImage image = Render(sources.filePath(f[2]), &error);
-    if (image.isNull()) return Fail(error);
-    if (cursor) {
-      image.setText("HotSpotX", f[3]);
-      image.setText("HotSpotY", f[4]);
+  for (int m = 3; m < argc; ++m) {
+    QFile manifest(QString::fromLocal8Bit(argv[m]));
+    if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text))
+      return Fail("cannot read " + manifest.fileName());
+    QTextStream lines(&manifest);
+    for (int number = 1; !lines.atEnd(); ++number) {
+      const QString line = lines.readLine().section('#', 0, 0).trimmed();
+      if (line.isEmpty()) continue;
+      const QStringList f = line.split(QRegularExpression("\\s+"));
+      const bool cursor = f.value(0) == "cursor";
+      if (!(f.value(0) == "picture" && f.size() == 3) && !(cursor && f.size() == 5))
+        return Fail(QString("%1:%2: bad line").arg(manifest.fileName()).arg(number));
+      QString error;
+      QImage image = Render(sources.filePath(f[2]), &error);
+      if (image.isNull()) return Fail(error);
+      if (cursor) {
+        image.setText("HotSpotX", f[3]);
+        image.setText("HotSpotY", f[4]);
+      }
+      const QString target = QString(cursor ? "cursors/" : "pictures/") + f[1] + ".png";
+      if (entries.contains(target))
+        return Fail(QString("%1:%2: %3 listed twice").arg(manifest.fileName()).arg(number).arg(f[1]));
+      if (!image.save(out.filePath(target), "PNG")) return Fail("cannot write " + out.filePath(target));
+      entries << target;
     }
-    const QString target = QString(cursor ? "cursors/" : "pictures/") + f[1] + ".png";
-    if (!image.save(out.filePath(target), "PNG")) return Fail("cannot write " + out.filePath(target));
-    entries << target;
   }
 
   QFile qrc(out.filePath("zynSysLBR.qrc"));

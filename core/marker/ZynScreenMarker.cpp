@@ -1,0 +1,5 @@
+#include "ZynScreenMarker.h"
+
+QWidget* StartScreenMarker(QWidget*, const QPoint&) { return nullptr; }
+
+void PlaceScreenMarker(const QPoint&) {}
