@@ -1,0 +1,194 @@
+// Start-up of vintor.arm against a minimal Qt program that opens one empty window: the time from
+// process start until the first window is mapped (for the workstation: its start page), and the
+// resident memory of each once it is up. Runs on the X display in DISPLAY:
+//
+//   xvfb-run -a -s "-screen 0 1280x1024x24" bench_startup [--rounds N] [--settle MS]
+//
+// The workstation attaches to a session of a development server started here, from a program
+// folder of its own (the settings file lies beside the executable).
+#include "DevServer.h"
+
+#include <xcb/xcb.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Watches the root window for top-level windows being mapped.
+class TMapWatch {
+ public:
+  TMapWatch() {
+    connection_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection_)) return;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection_);
+    ok_ = true;
+  }
+  ~TMapWatch() { xcb_disconnect(connection_); }
+  bool Ok() const { return ok_; }
+
+  // Drops what was mapped before.
+  void Drain() {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) std::free(event);
+  }
+
+  // Waits until a window whose class names `program` is mapped; false after ms.
+  bool WaitForMap(const QByteArray& program, int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    const int fd = xcb_get_file_descriptor(connection_);
+    while (timer.elapsed() < ms) {
+      while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+        const xcb_window_t window = mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
+        std::free(event);
+        if (mapped && ClassOf(window).contains(program)) return true;
+      }
+      pollfd p{fd, POLLIN, 0};
+      poll(&p, 1, 10);
+    }
+    return false;
+  }
+
+ private:
+  QByteArray ClassOf(xcb_window_t window) {
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection_, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
+    if (!reply) return {};
+    const QByteArray value(static_cast<const char*>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
+    std::free(reply);
+    return value;
+  }
+
+  xcb_connection_t* connection_ = nullptr;
+  xcb_window_t root_ = 0;
+  bool ok_ = false;
+};
+
+long ResidentKiB(qint64 pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+  return -1;
+}
+
+struct TSample {
+  double seconds = -1;
+  long kib = -1;
+};
+
+// Starts the program, times it until its first window is mapped, lets it settle and reads its
+// resident memory, then ends it.
+TSample Measure(TMapWatch& watch, const QString& exe, const QStringList& args, const QByteArray& program,
+                int settleMs) {
+  TSample sample;
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("QT_QPA_PLATFORM");
+  process.setProcessEnvironment(env);
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  watch.Drain();
+  QElapsedTimer timer;
+  timer.start();
+  process.start(exe, args);
+  if (process.waitForStarted(10000) && watch.WaitForMap(program, 60000)) {
+    sample.seconds = timer.nsecsElapsed() / 1e9;
+    QThread::msleep(settleMs);
+    sample.kib = ResidentKiB(process.processId());
+  }
+  process.kill();
+  process.waitForFinished(10000);
+  return sample;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? -1 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  int rounds = 5;
+  int settleMs = 1000;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--rounds" && i + 1 < argc) {
+      rounds = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--settle" && i + 1 < argc) {
+      settleMs = std::max(0, std::atoi(argv[++i]));
+    } else {
+      std::fprintf(stderr, "usage: %s [--rounds N] [--settle MS]\n", argv[0]);
+      return 2;
+    }
+  }
+  TMapWatch watch;
+  if (!watch.Ok()) {
+    std::fprintf(stderr, "no X display: run under xvfb-run\n");
+    return 1;
+  }
+
+  qputenv("VINTOR_DEVSERVER", VINTOR_DEVSERVER_PATH);
+  DevServer::Options options;
+  options.sessionLogins = QStringList(rounds, QStringLiteral("teacher1"));
+  DevServer server(options);
+  QString error;
+  if (!server.start(&error)) {
+    std::fprintf(stderr, "development server: %s\n", qPrintable(error));
+    return 1;
+  }
+
+  // The program folder: the executable with its resource files and a settings file for the server.
+  QTemporaryDir folder;
+  const QDir built(QStringLiteral(VINTOR_APP_DIR));
+  for (const QString& name : built.entryList({"vintor.arm", "*.rcc", "*.qhc", "*.qch"}, QDir::Files))
+    QFile::copy(built.filePath(name), folder.filePath(name));
+  QFile ini(folder.filePath("Tal_School.ini"));
+  if (!ini.open(QIODevice::WriteOnly)) return 1;
+  ini.write(QStringLiteral("[SERVER]\r\nNameServer=127.0.0.1\r\nIPServer=127.0.0.1\r\n[Options]\r\nORBPort=%1\r\n")
+                .arg(server.port())
+                .toLatin1());
+  ini.close();
+
+  std::vector<double> appTimes, minTimes, appMem, minMem;
+  for (int round = 0; round < rounds; ++round) {
+    const TSample a = Measure(watch, folder.filePath("vintor.arm"),
+                              {QString::number(server.sessions().at(round))}, "vintor.arm", settleMs);
+    const TSample m = Measure(watch, QStringLiteral(VINTOR_MINIMAL_WINDOW), {}, "bench_minimal_window", settleMs);
+    if (a.seconds < 0 || m.seconds < 0) {
+      std::fprintf(stderr, "round %d: a window did not appear within 60 s\n", round + 1);
+      return 1;
+    }
+    std::printf("round %d: vintor.arm %.3f s %ld KiB, minimal window %.3f s %ld KiB\n", round + 1, a.seconds,
+                a.kib, m.seconds, m.kib);
+    appTimes.push_back(a.seconds);
+    minTimes.push_back(m.seconds);
+    appMem.push_back(a.kib);
+    minMem.push_back(m.kib);
+  }
+  const double at = Median(appTimes), mt = Median(minTimes), am = Median(appMem), mm = Median(minMem);
+  std::printf("\nmedian of %d rounds      vintor.arm  minimal window  ratio\n", rounds);
+  std::printf("start until mapped (s)  %10.3f  %14.3f  %5.2f\n", at, mt, at / mt);
+  std::printf("resident memory (MiB)   %10.1f  %14.1f  %5.2f\n", am / 1024, mm / 1024, am / mm);
+  return 0;
+}
