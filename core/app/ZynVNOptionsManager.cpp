@@ -50,6 +50,7 @@ void TZynVNOptionsManager::ReadOptions(TIniFile& Ini) {
   DSCachePath = WithDelimiter(Ini.ReadString("Cache", "DSPath", SettingsFolder() + "DSCache"));
   FirstRun = Ini.ReadBool("Options", "FirstRun", false);
   UpdatePublicKey = Ini.ReadString("Update", "PublicKey", QString());
+  SupportMailAddress = Ini.ReadString("Support", "MailAddress", QString());
 }
 
 void TZynVNOptionsManager::WriteOptions(TIniFile& Ini) {
@@ -64,4 +65,5 @@ void TZynVNOptionsManager::WriteOptions(TIniFile& Ini) {
   Ini.WriteBool("Options", "FirstRun", FirstRun);
   // Set by the administrator, never by the program: a file without it stays without it.
   if (!UpdatePublicKey.isEmpty()) Ini.WriteString("Update", "PublicKey", UpdatePublicKey);
+  if (!SupportMailAddress.isEmpty()) Ini.WriteString("Support", "MailAddress", SupportMailAddress);
 }

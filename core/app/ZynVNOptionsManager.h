@@ -26,6 +26,8 @@ class TZynVNOptionsManager : public TOV_RTIniFileOptionsManager {
   bool FirstRun = false;
   // Ed25519 public key (base64) that update packages must be signed with; empty: no package is run.
   QString UpdatePublicKey;
+  // The recipient of the support mail of the screen marker; empty: none configured.
+  QString SupportMailAddress;
 
   static QString ProgramFolder();  // with a trailing delimiter
   // The computer's name: stands for "localhost" and is the name-server default.

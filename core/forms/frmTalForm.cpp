@@ -39,7 +39,8 @@ TfrmTalForm::TfrmTalForm(QWidget* Owner) : QDialog(Owner), keyFilter_(new TKeyPr
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
-TfrmTalForm::~TfrmTalForm() = default;
+// The children outlive this part of the form: their events must no longer reach the filter.
+TfrmTalForm::~TfrmTalForm() { delete keyFilter_; }
 
 void TfrmTalForm::RunAfterConstruction() {
   if (constructed_) return;

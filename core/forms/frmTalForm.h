@@ -88,13 +88,13 @@ class TfrmTalForm : public QDialog {
   bool PreviewEvent(QObject* Watched, QEvent* Event);
   void WatchKeys(QWidget* Widget);
 
-  TKeyPreview* keyFilter_;
-
   bool constructed_ = false;
   bool modal_ = false;
   bool placed_ = false;
   bool keyPreview_ = false;
   int modalResult_ = mrNone;
+  // Declared last: making it child of the form sends the form an event that reads the flags above.
+  TKeyPreview* keyFilter_;
 };
 
 // Creates a form of class T: its constructor, then its after-construction step.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QString>
+
+// A flat button that shows a picture of the image resource library by name: a frame while
+// the mouse is over it, the picture pressed in while it is held, faded while disabled. It
+// never takes the keyboard focus, so the keys stay with its window.
+class TZynPictureButton : public QAbstractButton {
+  Q_OBJECT
+ public:
+  TZynPictureButton(const QString& PictureName, QWidget* Parent);
+
+  QString PictureName() const { return pictureName_; }
+  const QImage& Picture() const { return picture_; }
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+
+ private:
+  QString pictureName_;
+  QImage picture_;
+};
