@@ -8,12 +8,15 @@
 #include "ZynCommandLine.h"
 #include "ZynGlobalVariables.h"
 #include "ZynMediaDownloader.h"
+#include "ZynQLNewFeatureForm.h"
 #include "ZynSessionController.h"
 #include "ZynTeacherDocuments.h"
 #include "ZynVNApplication.h"
 #include "dtmdlZynSkinData.h"
 #include "frmTalForm.h"
 #include "frmVintor.h"
+
+#include "VintorPagePlaceholder.h"
 
 #include <QMessageBox>
 
@@ -33,18 +36,22 @@ int RunWorkstation(int argc, char** argv) {
   if (!HasOneParam(args)) return 0;
 
   TZynQApplication qapp(argc, argv);
+  // The program ends when the application object is told to terminate, not when its last
+  // window closes: the start page closes before the main window is first shown.
+  QApplication::setQuitOnLastWindowClosed(false);
   // Messages to this workstation are polled on idle from the start.
   CreateClientMessageManager();
   LoadZoomCursor();
   CreateVNApplication(QString());
+  RegisterVintorPagePlaceholders();
   int result = kExitNoServer;
   try {
     if (VNApplication()->Connect()) {
       LoginWithParams(ParamSessionID(args), LoginKind());
-      auto mainWindow = std::make_unique<TfrmVintor>();
+      auto mainWindow = MakeForm<TfrmVintor>();
       TfrmTalForm::SetApplicationMainForm(mainWindow.get());
-      mainWindow->ShowSchool(VNApplication()->Options().SchoolName);
-      // After a version mismatch the loop ends at once; the window is never shown.
+      // After a version mismatch neither the start page nor the main window is shown.
+      if (!VNApplication()->Terminated()) mainWindow->ShowVintorStartPage();
       if (!VNApplication()->Terminated()) mainWindow->show();
       result = VNApplication()->Run();
     }
@@ -56,6 +63,7 @@ int RunWorkstation(int argc, char** argv) {
   // File threads past their wait limit still use the application object and the ORB.
   WaitForMediaDownloads();
   ClearDocumentIconCache();
+  FreeNewFeatures();
   TfrmTalForm::SetApplicationMainForm(nullptr);
   if (TdtmZynSessionController* controller = SessionController()) controller->StopBackupWatch();
   // The pollers and the client objects hold server references: they go before the ORB.

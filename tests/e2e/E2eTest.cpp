@@ -1,11 +1,15 @@
 // vintor.arm itself, on the virtual display that xvfb-run provides.
+#include "DevControl.h"
 #include "DevServer.h"
 #include "SilentListener.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QMap>
+#include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -24,6 +28,10 @@ class Workstation {
   explicit Workstation(int orbPort, const QString& moreOptions = QString()) {
     exe_ = dir_.filePath("vintor.arm");
     EXPECT_TRUE(QFile::copy(qEnvironmentVariable("VINTOR_APP"), exe_));
+    // The resource files the program loads from beside itself: pictures, skin, help.
+    const QDir built = QFileInfo(qEnvironmentVariable("VINTOR_APP")).dir();
+    for (const QString& name : built.entryList({"*.rcc", "*.qhc", "*.qch"}, QDir::Files))
+      EXPECT_TRUE(QFile::copy(built.filePath(name), dir_.filePath(name)));
     QFile ini(dir_.filePath("Tal_School.ini"));
     EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write(QStringLiteral("[SERVER]\r\nNameServer=127.0.0.1\r\nIPServer=127.0.0.1\r\n"
@@ -36,11 +44,25 @@ class Workstation {
   void Start(const QStringList& args) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");  // the real window system of the virtual display
+    // The shell says which section it shows; the rest of the output passes through.
+    env.insert("QT_LOGGING_RULES", "vintor.shell.debug=true");
     process_.setProcessEnvironment(env);
-    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     process_.start(exe_, args);
     ASSERT_TRUE(process_.waitForStarted(10000));
   }
+
+  // Waits until the program's diagnostic output holds Text (false after ms).
+  bool WaitForOutput(const QString& Text, int ms) {
+    QDeadlineTimer deadline(ms);
+    for (;;) {
+      process_.waitForReadyRead(100);
+      errors_ += QString::fromUtf8(process_.readAllStandardError());
+      if (errors_.contains(Text)) return true;
+      if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) return false;
+    }
+  }
+  QString Output() const { return errors_; }
 
   QProcess& Process() { return process_; }
   QString Folder() const { return dir_.path(); }
@@ -56,6 +78,7 @@ class Workstation {
   QTemporaryDir dir_;
   QString exe_;
   QProcess process_;
+  QString errors_;
 };
 
 // Output of an X client, in a locale that keeps window titles readable.
@@ -76,7 +99,8 @@ QString MainWindowId() {
                                        QRegularExpression::MultilineOption);
   for (auto it = line.globalMatch(RunX("xwininfo", {"-root", "-tree"})); it.hasNext();) {
     const QString id = it.next().captured(1);
-    if (RunX("xprop", {"-id", id, "_NET_WM_NAME"}).contains(QStringLiteral("ИИП «Тал-Школа»"))) return id;
+    // The marker's icon carries the product name alone; the main window's caption goes on.
+    if (RunX("xprop", {"-id", id, "_NET_WM_NAME"}).contains(QStringLiteral("ИИП «Тал-Школа» - "))) return id;
   }
   return {};
 }
@@ -90,6 +114,70 @@ QString WaitForMainWindow(int ms) {
   }
 }
 
+// The program's windows on the screen, by title.
+QMap<QString, QString> VisibleWindows() {
+  QMap<QString, QString> windows;
+  const QStringList ids =
+      RunX("xdotool", {"search", "--onlyvisible", "--classname", "vintor.arm"}).split('\n', Qt::SkipEmptyParts);
+  for (const QString& id : ids) windows.insert(RunX("xdotool", {"getwindowname", id}).trimmed(), id);
+  return windows;
+}
+
+QString WaitForWindow(const QString& title, int ms) {
+  QDeadlineTimer deadline(ms);
+  for (;;) {
+    const QString id = VisibleWindows().value(title);
+    if (!id.isEmpty() || deadline.hasExpired()) return id;
+    QThread::msleep(100);
+  }
+}
+
+bool WaitUntilGone(const QString& title, int ms) {
+  QDeadlineTimer deadline(ms);
+  while (VisibleWindows().contains(title)) {
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(100);
+  }
+  return true;
+}
+
+QPoint WindowOrigin(const QString& id) {
+  const QString shell = RunX("xdotool", {"getwindowgeometry", "--shell", id});
+  static const QRegularExpression x("X=(\\d+)"), y("Y=(\\d+)");
+  return {x.match(shell).captured(1).toInt(), y.match(shell).captured(1).toInt()};
+}
+
+// Moves the pointer there (from one pixel aside, so that the move happens even when the pointer
+// is there already: a synchronous move to where it is would wait for ever) and clicks.
+void Click(const QPoint& at) {
+  RunX("xdotool", {"mousemove", "--sync", QString::number(at.x() + 1), QString::number(at.y())});
+  RunX("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+// Without a window manager focus moves only when asked; a synchronous ask waits for ever on a
+// window that has it already.
+void Key(const QString& id, const QString& key) {
+  RunX("xdotool", {"windowfocus", id});
+  QThread::msleep(200);
+  RunX("xdotool", {"key", key});
+}
+
+QString ShotPath(const QString& name) {
+  return QDir(qEnvironmentVariable("VINTOR_E2E_SHOTS", QDir::tempPath())).filePath(name);
+}
+
+const QString kStartPage = QStringLiteral("Начало работы");
+const QString kQuestion = QStringLiteral("Подтверждение");
+const QString kError = QStringLiteral("Ошибка");
+
+// The start page's layout: nine 200 x 150 section buttons in a 3 x 3 grid from (24, 226), 6 apart
+// across and 4 down; the 110 x 32 close button 28 and 34 pixels in from the lower right corner.
+QPoint SectionButtonCentre(int tag) {
+  const int i = tag - 1;
+  return {24 + (i % 3) * 206 + 100, 226 + (i / 3) * 154 + 75};
+}
+const QPoint kCloseButtonCentre(1024 - 28 - 110 + 55, 768 - 34 - 32 + 16);
+
 bool OneColour(const QImage& image) {
   if (image.isNull()) return true;
   const QRgb first = image.pixel(0, 0);
@@ -101,9 +189,8 @@ bool OneColour(const QImage& image) {
 
 // A picture of the window once it shows more than one colour (a window not yet painted is all
 // background); kept for whoever looks into a failure.
-QImage WaitForPaintedWindow(const QString& id, int ms) {
-  const QString shot =
-      QDir(qEnvironmentVariable("VINTOR_E2E_SHOTS", QDir::tempPath())).filePath("e2e-main.png");
+QImage WaitForPaintedWindow(const QString& id, int ms, const QString& name = "e2e-main.png") {
+  const QString shot = ShotPath(name);
   QDeadlineTimer deadline(ms);
   QImage image;
   do {
@@ -131,27 +218,112 @@ TEST(Workstation, WrongArgumentCountEndsAtOnceWithoutWindow) {
   }
 }
 
-TEST(Workstation, AttachesToTheSessionAndShowsTheMainWindow) {
+// The program attaches and opens on its start page; each of the nine buttons shows its section
+// in the main window and closes the start page.
+TEST(Workstation, StartPageButtonsShowTheirSections) {
   DevServer::Options options;
   options.sessionLogins = {"teacher1"};
   DevServer server(options);
   QString error;
   ASSERT_TRUE(server.start(&error)) << error.toStdString();
 
+  for (int tag = 1; tag <= 9; ++tag) {
+    SCOPED_TRACE(tag);
+    Workstation ws(server.port());
+    ws.Start({QString::number(server.sessions().at(0))});
+    const QString start = WaitForWindow(kStartPage, 60000);
+    ASSERT_FALSE(start.isEmpty()) << RunX("xwininfo", {"-root", "-tree"}).toStdString();
+    // A user clicks what is painted.
+    EXPECT_FALSE(OneColour(WaitForPaintedWindow(start, 30000, "e2e-start-page.png")));
+    if (tag == 1) {
+      // The school name the server reported was written to the settings file.
+      QFile ini(ws.Folder() + "/Tal_School.ini");
+      ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(ini.readAll().contains("[School]"));
+    }
+    Click(WindowOrigin(start) + SectionButtonCentre(tag));
+    EXPECT_TRUE(ws.WaitForOutput(QStringLiteral("section %1 shown").arg(tag - 1), 30000)) << ws.Output().toStdString();
+    EXPECT_TRUE(WaitUntilGone(kStartPage, 30000));
+    const QString main = WaitForMainWindow(30000);
+    ASSERT_FALSE(main.isEmpty());
+    if (tag == 5) {
+      EXPECT_FALSE(OneColour(WaitForPaintedWindow(main, 30000, "e2e-main-library.png")));
+    }
+    EXPECT_EQ(ws.Process().state(), QProcess::Running);
+  }
+}
+
+// The start page's close button asks the main window's question: No keeps the program, Yes ends
+// it. The session the program attached to stays open: nothing logs it out.
+TEST(Workstation, ClosingTheStartPageAsksBeforeEnding) {
+  DevServer::Options options;
+  options.sessionLogins = {"teacher1"};
+  DevServer server(options);
+  QString error;
+  ASSERT_TRUE(server.start(&error)) << error.toStdString();
+  const int session = server.sessions().at(0);
+
   Workstation ws(server.port());
-  ws.Start({QString::number(server.sessions().at(0))});
-  const QString id = WaitForMainWindow(60000);
-  ASSERT_FALSE(id.isEmpty()) << RunX("xwininfo", {"-root", "-tree"}).toStdString();
-  EXPECT_EQ(ws.Process().state(), QProcess::Running);
+  ws.Start({QString::number(session)});
+  const QString start = WaitForWindow(kStartPage, 60000);
+  ASSERT_FALSE(start.isEmpty());
+  EXPECT_FALSE(OneColour(WaitForPaintedWindow(start, 30000, "e2e-start-page-close.png")));
 
-  const QImage shot = WaitForPaintedWindow(id, 30000);
-  EXPECT_FALSE(shot.isNull());
-  EXPECT_FALSE(OneColour(shot));
+  Click(WindowOrigin(start) + kCloseButtonCentre);
+  QString question = WaitForWindow(kQuestion, 30000);
+  ASSERT_FALSE(question.isEmpty()) << "no close question";
+  QProcess::execute("import", {"-window", question, ShotPath("e2e-close-question.png")});
+  Key(question, "Escape");
+  EXPECT_TRUE(WaitUntilGone(kQuestion, 30000));
+  EXPECT_FALSE(ws.Process().waitForFinished(1000));
+  EXPECT_FALSE(VisibleWindows().value(kStartPage).isEmpty()) << "No must keep the start page";
 
-  // The school name the server reported was written to the settings file.
-  QFile ini(ws.Folder() + "/Tal_School.ini");
-  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(ini.readAll().contains("[School]"));
+  Click(WindowOrigin(start) + kCloseButtonCentre);
+  question = WaitForWindow(kQuestion, 30000);
+  ASSERT_FALSE(question.isEmpty()) << "no close question the second time; windows: "
+                                    << QStringList(VisibleWindows().keys()).join(", ").toStdString()
+                                    << "\n" << ws.Output().toStdString();
+  Key(question, "Return");
+  ASSERT_TRUE(ws.Process().waitForFinished(30000));
+  EXPECT_EQ(ws.Process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(ws.Process().exitCode(), 0);
+
+  IVarnelControl_var control = ConnectControl(server);
+  ASSERT_FALSE(CORBA::is_nil(control));
+  EXPECT_NO_THROW(control->GetKeepAliveCount(session)) << "the session was closed";
+}
+
+// The server reports the connection lost (active-user message 25): one message, then the end.
+TEST(Workstation, ConnectionLostMessageEndsTheProgram) {
+  DevServer::Options options;
+  options.sessionLogins = {"teacher1"};
+  DevServer server(options);
+  QString error;
+  ASSERT_TRUE(server.start(&error)) << error.toStdString();
+  const int session = server.sessions().at(0);
+
+  Workstation ws(server.port());
+  ws.Start({QString::number(session)});
+  const QString start = WaitForWindow(kStartPage, 60000);
+  ASSERT_FALSE(start.isEmpty());
+
+  IVarnelControl_var control = ConnectControl(server);
+  IVarnel_var root = ConnectRoot(server);
+  ASSERT_FALSE(CORBA::is_nil(control));
+  ASSERT_FALSE(CORBA::is_nil(root));
+  TActiveUserMessage message{};
+  message.Kind = 0;
+  message.Code = 25;
+  message.Session = IActiveUser::_duplicate(IActiveUser_var(FindSession(IUserManager_var(root->GetUserManager()), session)));
+  control->QueueMessage(session, message);
+
+  const QString box = WaitForWindow(kError, 60000);
+  ASSERT_FALSE(box.isEmpty()) << "no message";
+  QProcess::execute("import", {"-window", box, ShotPath("e2e-connection-lost.png")});
+  EXPECT_EQ(ws.Process().state(), QProcess::Running) << "the message must come before the end";
+  Key(box, "Return");
+  ASSERT_TRUE(ws.Process().waitForFinished(30000));
+  EXPECT_EQ(ws.Process().exitStatus(), QProcess::NormalExit);
 }
 
 // Both hosts fail: no window, no message, and a status that tells the launcher so.
