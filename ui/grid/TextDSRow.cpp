@@ -1,0 +1,11 @@
+#include "grid/TextDSRow.h"
+
+#include "grid/TextDSGrid.h"
+
+#include <cassert>
+
+TTextDSRow::TTextDSRow(TTextDSGrid* Grid) : TCommonDSRow(Grid) {
+  if (!Grid) return;
+  assert(Grid->Constructed() && "text grids are made with MakeGrid");
+  TextPainter = Grid->TextPainter.get();
+}
