@@ -1,13 +1,12 @@
 // Start-up of vintor.arm against a minimal Qt program that opens one empty window: the time from
-// process start until the first window is mapped (for the workstation: its start page), and the
+// process start until the window is mapped (for the workstation: its start page), and the
 // resident memory of each once it is up. Runs on the X display in DISPLAY:
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench_startup [--rounds N] [--settle MS]
 //
 // The workstation attaches to a session of a development server started here, from a program
 // folder of its own (the settings file lies beside the executable).
-#include "DevServer.h"
-
+#include <poll.h>
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
@@ -17,14 +16,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <poll.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#include "DevServer.h"
 
 namespace {
 
@@ -38,6 +37,8 @@ class TMapWatch {
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection_);
+    netWmName_ = Atom("_NET_WM_NAME");
+    utf8String_ = Atom("UTF8_STRING");
     ok_ = true;
   }
   ~TMapWatch() { xcb_disconnect(connection_); }
@@ -48,8 +49,9 @@ class TMapWatch {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) std::free(event);
   }
 
-  // Waits until a window whose class names `program` is mapped; false after ms.
-  bool WaitForMap(const QByteArray& program, int ms) {
+  // Waits until a window whose class names `program` is mapped (with that title, when one is
+  // given); false after ms.
+  bool WaitForMap(const QByteArray& program, const QByteArray& title, int ms) {
     QElapsedTimer timer;
     timer.start();
     const int fd = xcb_get_file_descriptor(connection_);
@@ -58,7 +60,9 @@ class TMapWatch {
         const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
         const xcb_window_t window = mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
         std::free(event);
-        if (mapped && ClassOf(window).contains(program)) return true;
+        if (mapped && Property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).contains(program) &&
+            (title.isEmpty() || Property(window, netWmName_, utf8String_) == title))
+          return true;
       }
       pollfd p{fd, POLLIN, 0};
       poll(&p, 1, 10);
@@ -67,9 +71,16 @@ class TMapWatch {
   }
 
  private:
-  QByteArray ClassOf(xcb_window_t window) {
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection_, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256);
+  xcb_atom_t Atom(const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+  }
+
+  QByteArray Property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection_, 0, window, property, type, 0, 256);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
     if (!reply) return {};
     const QByteArray value(static_cast<const char*>(xcb_get_property_value(reply)),
@@ -80,6 +91,8 @@ class TMapWatch {
 
   xcb_connection_t* connection_ = nullptr;
   xcb_window_t root_ = 0;
+  xcb_atom_t netWmName_ = XCB_ATOM_NONE;
+  xcb_atom_t utf8String_ = XCB_ATOM_NONE;
   bool ok_ = false;
 };
 
@@ -99,7 +112,7 @@ struct TSample {
 // Starts the program, times it until its first window is mapped, lets it settle and reads its
 // resident memory, then ends it.
 TSample Measure(TMapWatch& watch, const QString& exe, const QStringList& args, const QByteArray& program,
-                int settleMs) {
+                const QByteArray& title, int settleMs) {
   TSample sample;
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -110,7 +123,7 @@ TSample Measure(TMapWatch& watch, const QString& exe, const QStringList& args, c
   QElapsedTimer timer;
   timer.start();
   process.start(exe, args);
-  if (process.waitForStarted(10000) && watch.WaitForMap(program, 60000)) {
+  if (process.waitForStarted(10000) && watch.WaitForMap(program, title, 60000)) {
     sample.seconds = timer.nsecsElapsed() / 1e9;
     QThread::msleep(settleMs);
     sample.kib = ResidentKiB(process.processId());
@@ -165,16 +178,19 @@ int main(int argc, char** argv) {
     QFile::copy(built.filePath(name), folder.filePath(name));
   QFile ini(folder.filePath("Tal_School.ini"));
   if (!ini.open(QIODevice::WriteOnly)) return 1;
-  ini.write(QStringLiteral("[SERVER]\r\nNameServer=127.0.0.1\r\nIPServer=127.0.0.1\r\n[Options]\r\nORBPort=%1\r\n")
-                .arg(server.port())
-                .toLatin1());
+  ini.write(
+      QStringLiteral("[SERVER]\r\nNameServer=127.0.0.1\r\nIPServer=127.0.0.1\r\n[Options]\r\nORBPort=%1\r\n")
+          .arg(server.port())
+          .toLatin1());
   ini.close();
 
   std::vector<double> appTimes, minTimes, appMem, minMem;
   for (int round = 0; round < rounds; ++round) {
-    const TSample a = Measure(watch, folder.filePath("vintor.arm"),
-                              {QString::number(server.sessions().at(round))}, "vintor.arm", settleMs);
-    const TSample m = Measure(watch, QStringLiteral(VINTOR_MINIMAL_WINDOW), {}, "bench_minimal_window", settleMs);
+    const TSample a =
+        Measure(watch, folder.filePath("vintor.arm"), {QString::number(server.sessions().at(round))},
+                "vintor.arm", QStringLiteral("Начало работы").toUtf8(), settleMs);
+    const TSample m =
+        Measure(watch, QStringLiteral(VINTOR_MINIMAL_WINDOW), {}, "bench_minimal_window", {}, settleMs);
     if (a.seconds < 0 || m.seconds < 0) {
       std::fprintf(stderr, "round %d: a window did not appear within 60 s\n", round + 1);
       return 1;
