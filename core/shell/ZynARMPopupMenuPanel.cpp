@@ -134,7 +134,8 @@ void TZynARMPopupMenuPanel::SetGroups(const TZynPopupMenuLinkList& Groups) {
 
 bool TZynARMPopupMenuPanel::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == picture_) {
-    auto* mouse = static_cast<QMouseEvent*>(Event);
+    // Null for other events; read only in the mouse cases below.
+    auto* mouse = dynamic_cast<QMouseEvent*>(Event);
     switch (Event->type()) {
       case QEvent::MouseMove: {
         const bool hot = WorkAreaHotPoint(mouse->position().toPoint().x(), mouse->position().toPoint().y(),

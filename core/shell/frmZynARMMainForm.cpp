@@ -257,7 +257,8 @@ void TfrmZynARMMainForm::ShowRolePicture(int Index) {
 
 bool TfrmZynARMMainForm::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == imgWorkArea && WorkAreaMouse) {
-    auto* mouse = static_cast<QMouseEvent*>(Event);
+    // Null for other events; read only in the mouse cases below.
+    auto* mouse = dynamic_cast<QMouseEvent*>(Event);
     switch (Event->type()) {
       case QEvent::MouseMove: {
         const QPoint at = mouse->position().toPoint();

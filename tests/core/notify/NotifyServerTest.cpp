@@ -118,7 +118,7 @@ TEST_F(NotifyServerTest, SubscribersOfOneTypeShareOneServerSubscriptionUntilTheL
   std::vector<TSeen> seen;
   auto first = Subscriber({20}, seen);
   auto second = Subscriber({20, kGroup}, seen);
-  EXPECT_EQ(control_->GetSubscriptions(session_)->length(), 1u);
+  EXPECT_EQ(TLongSeq_var(control_->GetSubscriptions(session_))->length(), 1u);
   EXPECT_EQ(ServerTypes(), (std::vector<int>{kGroup, 20}));
 
   second->SetObjectTypes(Types({20}));
@@ -133,10 +133,10 @@ TEST_F(NotifyServerTest, SubscribersOfOneTypeShareOneServerSubscriptionUntilTheL
   EXPECT_EQ(ServerTypes(), std::vector<int>{});
   ClientNotifyManager->GetObjectTypes(followed);
   EXPECT_TRUE(followed.none());
-  EXPECT_EQ(control_->GetSubscriptions(session_)->length(), 1u);  // the subscription itself stays
+  EXPECT_EQ(TLongSeq_var(control_->GetSubscriptions(session_))->length(), 1u);  // the subscription itself stays
 
   StopClientNotifications();
-  EXPECT_EQ(control_->GetSubscriptions(session_)->length(), 0u);
+  EXPECT_EQ(TLongSeq_var(control_->GetSubscriptions(session_))->length(), 0u);
 }
 
 // Server-side stores, creations and deletions reach the subscribers that follow the type;
