@@ -2,12 +2,17 @@
 
 #include "ZynGlobalVariables.h"
 
+#include <QCache>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLibrary>
 #include <QResource>
+
+#include <algorithm>
+#include <memory>
 
 const char* const ModuleFileNames[ModuleCount] = {
     "Unknown.module",         "administrator.arm", "teacher.arm",   "student.arm", "director.arm",
@@ -54,6 +59,26 @@ QString& LoadedResourceFile() {
   return file;
 }
 
+// Every picture and cursor of the library is a PNG: read as that alone. Left to guess, the reader
+// loads every image format plugin (and the libraries they link) to ask whether one claims the file.
+QImage ReadLibraryPng(const QString& Path) {
+  if (!QFile::exists(Path)) return {};
+  QImageReader reader(Path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+// Decoded pictures of the loaded library, by name; the cost is in KiB. The bound keeps pictures no
+// window shows any more (hover states, closed windows) from piling up. Main thread only.
+constexpr qsizetype DecodedPicturesLimitKiB = 1024;
+
+QCache<QString, QImage>& DecodedPictures() {
+  static QCache<QString, QImage> cache(DecodedPicturesLimitKiB);
+  return cache;
+}
+
+qsizetype PictureCost(const QImage& Image) { return std::max<qsizetype>(1, Image.sizeInBytes() / 1024); }
+
 }  // namespace
 
 QString ResourceModuleHandle() { return LoadedResourceFile().isEmpty() ? QString() : ResourceRoot; }
@@ -73,6 +98,7 @@ QString LoadResourceModule() {
 bool FreeResourceModule() {
   QString& loaded = LoadedResourceFile();
   if (loaded.isEmpty()) return false;
+  DecodedPictures().clear();
   QResource::unregisterResource(loaded, ResourceMount);
   loaded.clear();
   return true;
@@ -81,14 +107,20 @@ bool FreeResourceModule() {
 QImage LoadResourcePicture(const QString& Name) {
   const QString root = ResourceModuleHandle();
   if (root.isEmpty() || Name.isEmpty()) return {};
-  return QImage(root + "/pictures/" + Name + ".png");
+  // Several windows show the same pictures: each is decoded once and shared (QImage copies share the data).
+  QCache<QString, QImage>& cache = DecodedPictures();
+  if (const QImage* cached = cache.object(Name)) return *cached;
+  auto image = std::make_unique<QImage>(ReadLibraryPng(root + "/pictures/" + Name + ".png"));
+  const QImage result = *image;
+  cache.insert(Name, image.release(), PictureCost(result));
+  return result;
 }
 
 QImage LoadResourcePicture(int Number) { return LoadResourcePicture(QString::number(Number)); }
 
 QCursor LoadResourceCursor(const QString& Name) {
   const QString root = ResourceModuleHandle();
-  const QImage image = root.isEmpty() ? QImage() : QImage(root + "/cursors/" + Name + ".png");
+  const QImage image = root.isEmpty() ? QImage() : ReadLibraryPng(root + "/cursors/" + Name + ".png");
   if (image.isNull()) return QCursor(Qt::ArrowCursor);
   // The hot spot is the picture's own (its offset text keys), else the centre.
   const QString x = image.text("HotSpotX"), y = image.text("HotSpotY");

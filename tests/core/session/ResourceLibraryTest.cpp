@@ -17,6 +17,8 @@ TEST(ResourceLibrary, LoadedOnceByNameAndNumberThenFreed) {
   EXPECT_EQ(LoadResourceModuleFile(VINTOR_RESOURCE_LIBRARY), handle);
 
   EXPECT_EQ(LoadResourcePicture("Note").size(), QSize(240, 160));
+  // Decoded once and shared by every window that shows it.
+  EXPECT_EQ(LoadResourcePicture("Note").cacheKey(), LoadResourcePicture("Note").cacheKey());
   EXPECT_FALSE(LoadResourcePicture("ShadowPlanka").isNull());
   EXPECT_FALSE(LoadResourcePicture(100).isNull());
   EXPECT_TRUE(LoadResourcePicture("NoSuchPicture").isNull());
