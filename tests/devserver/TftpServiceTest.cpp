@@ -48,7 +48,8 @@ std::set<std::string> Listing(const fs::path& folder) {
   std::set<std::string> names;
   std::error_code error;
   for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    names.insert(fs::relative(it->path(), folder).string());
+    // Lexically: an entry the server removes meanwhile must not make the listing throw.
+    names.insert(it->path().lexically_relative(folder).string());
   }
   if (error) names.insert("?");
   return names;
