@@ -28,15 +28,26 @@ function(vintor_qt_pch target)
   target_precompile_headers(${target} REUSE_FROM vintor_pch_anchor)
 endfunction()
 
-# vintor_test(NAME SOURCES ... [LIBS ...] [SERVER] [LABELS ...])
+# Windows under test load the picture and skin resource files the build makes, from the paths
+# in VINTOR_RESOURCE_LIBRARY and VINTOR_SKIN_LIBRARY.
+function(vintor_test_form_files target)
+  target_compile_definitions(${target} PRIVATE
+    VINTOR_RESOURCE_LIBRARY="${VINTOR_RESOURCE_LIBRARY}" VINTOR_SKIN_LIBRARY="${VINTOR_SKIN_LIBRARY}")
+  add_dependencies(${target} vintor_resources vintor_forms_files)
+endfunction()
+
+# vintor_test(NAME SOURCES ... [LIBS ...] [SERVER] [FORMS] [LABELS ...])
 # A GoogleTest executable registered with CTest. SERVER marks tests that start the
-# development server: they get its path in VINTOR_DEVSERVER.
+# development server: they get its path in VINTOR_DEVSERVER. FORMS: see vintor_test_form_files.
 function(vintor_test name)
-  cmake_parse_arguments(A "SERVER" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "SERVER;FORMS" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_compile_options(${name} PRIVATE ${VINTOR_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_LIBS} vintor_testsupport GTest::gtest GTest::gmock)
   vintor_qt_pch(${name})
+  if(A_FORMS)
+    vintor_test_form_files(${name})
+  endif()
   set(env "QT_QPA_PLATFORM=offscreen" ${VINTOR_SANITIZER_ENV})
   if(A_SERVER)
     add_dependencies(${name} vintor-devserver)
@@ -47,4 +58,26 @@ function(vintor_test name)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}")
+endfunction()
+
+# vintor_screens_test(NAME SCREEN WxH SOURCES ... [LIBS ...] [FORMS])
+# A GoogleTest program run on a virtual X display of that size (xvfb-run, Qt's xcb platform).
+# The pictures it takes go to screens/ in its build folder (VINTOR_SCREENS_DIR; SaveScreen of
+# tests/support/ScreenShots.h) for a person to look at. LIBS gives its main() too: its own or
+# vintor_testsupport's. FORMS: see vintor_test_form_files.
+function(vintor_screens_test name)
+  cmake_parse_arguments(A "FORMS" "SCREEN" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_compile_options(${name} PRIVATE ${VINTOR_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest Qt6::Test)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  vintor_qt_pch(${name})
+  target_compile_definitions(${name} PRIVATE VINTOR_SCREENS_DIR="${CMAKE_CURRENT_BINARY_DIR}/screens")
+  if(A_FORMS)
+    vintor_test_form_files(${name})
+  endif()
+  find_program(XVFB_RUN xvfb-run REQUIRED)
+  add_test(NAME ${name}
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 ${A_SCREEN}x24" $<TARGET_FILE:${name}> --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=xcb;${VINTOR_SANITIZER_ENV}")
 endfunction()

@@ -1,7 +1,5 @@
 // vintor.arm itself, on the virtual display that xvfb-run provides.
-#include "DevControl.h"
-#include "DevServer.h"
-#include "SilentListener.h"
+#include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,10 +12,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include "DevControl.h"
+#include "DevServer.h"
+#include "SilentListener.h"
 
 namespace {
 
@@ -117,8 +116,8 @@ QString WaitForMainWindow(int ms) {
 // The program's windows on the screen, by title.
 QMap<QString, QString> VisibleWindows() {
   QMap<QString, QString> windows;
-  const QStringList ids =
-      RunX("xdotool", {"search", "--onlyvisible", "--classname", "vintor.arm"}).split('\n', Qt::SkipEmptyParts);
+  const QStringList ids = RunX("xdotool", {"search", "--onlyvisible", "--classname", "vintor.arm"})
+                              .split('\n', Qt::SkipEmptyParts);
   for (const QString& id : ids) windows.insert(RunX("xdotool", {"getwindowname", id}).trimmed(), id);
   return windows;
 }
@@ -218,19 +217,33 @@ TEST(Workstation, WrongArgumentCountEndsAtOnceWithoutWindow) {
   }
 }
 
+// A development server with one session of a demo teacher, for the program to attach to.
+class AttachedWorkstation : public testing::Test {
+ protected:
+  AttachedWorkstation() : server(Options()) {}
+  void SetUp() override {
+    QString error;
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    session = server.sessions().at(0);
+  }
+
+  static DevServer::Options Options() {
+    DevServer::Options options;
+    options.sessionLogins = {"teacher1"};
+    return options;
+  }
+
+  DevServer server;
+  int session = 0;
+};
+
 // The program attaches and opens on its start page; each of the nine buttons shows its section
 // in the main window and closes the start page.
-TEST(Workstation, StartPageButtonsShowTheirSections) {
-  DevServer::Options options;
-  options.sessionLogins = {"teacher1"};
-  DevServer server(options);
-  QString error;
-  ASSERT_TRUE(server.start(&error)) << error.toStdString();
-
+TEST_F(AttachedWorkstation, StartPageButtonsShowTheirSections) {
   for (int tag = 1; tag <= 9; ++tag) {
     SCOPED_TRACE(tag);
     Workstation ws(server.port());
-    ws.Start({QString::number(server.sessions().at(0))});
+    ws.Start({QString::number(session)});
     const QString start = WaitForWindow(kStartPage, 60000);
     ASSERT_FALSE(start.isEmpty()) << RunX("xwininfo", {"-root", "-tree"}).toStdString();
     // A user clicks what is painted.
@@ -242,7 +255,8 @@ TEST(Workstation, StartPageButtonsShowTheirSections) {
       EXPECT_TRUE(ini.readAll().contains("[School]"));
     }
     Click(WindowOrigin(start) + SectionButtonCentre(tag));
-    EXPECT_TRUE(ws.WaitForOutput(QStringLiteral("section %1 shown").arg(tag - 1), 30000)) << ws.Output().toStdString();
+    EXPECT_TRUE(ws.WaitForOutput(QStringLiteral("section %1 shown").arg(tag - 1), 30000))
+        << ws.Output().toStdString();
     EXPECT_TRUE(WaitUntilGone(kStartPage, 30000));
     const QString main = WaitForMainWindow(30000);
     ASSERT_FALSE(main.isEmpty());
@@ -255,14 +269,7 @@ TEST(Workstation, StartPageButtonsShowTheirSections) {
 
 // The start page's close button asks the main window's question: No keeps the program, Yes ends
 // it. The session the program attached to stays open: nothing logs it out.
-TEST(Workstation, ClosingTheStartPageAsksBeforeEnding) {
-  DevServer::Options options;
-  options.sessionLogins = {"teacher1"};
-  DevServer server(options);
-  QString error;
-  ASSERT_TRUE(server.start(&error)) << error.toStdString();
-  const int session = server.sessions().at(0);
-
+TEST_F(AttachedWorkstation, ClosingTheStartPageAsksBeforeEnding) {
   Workstation ws(server.port());
   ws.Start({QString::number(session)});
   const QString start = WaitForWindow(kStartPage, 60000);
@@ -281,8 +288,8 @@ TEST(Workstation, ClosingTheStartPageAsksBeforeEnding) {
   Click(WindowOrigin(start) + kCloseButtonCentre);
   question = WaitForWindow(kQuestion, 30000);
   ASSERT_FALSE(question.isEmpty()) << "no close question the second time; windows: "
-                                    << QStringList(VisibleWindows().keys()).join(", ").toStdString()
-                                    << "\n" << ws.Output().toStdString();
+                                   << QStringList(VisibleWindows().keys()).join(", ").toStdString() << "\n"
+                                   << ws.Output().toStdString();
   Key(question, "Return");
   ASSERT_TRUE(ws.Process().waitForFinished(30000));
   EXPECT_EQ(ws.Process().exitStatus(), QProcess::NormalExit);
@@ -294,14 +301,7 @@ TEST(Workstation, ClosingTheStartPageAsksBeforeEnding) {
 }
 
 // The server reports the connection lost (active-user message 25): one message, then the end.
-TEST(Workstation, ConnectionLostMessageEndsTheProgram) {
-  DevServer::Options options;
-  options.sessionLogins = {"teacher1"};
-  DevServer server(options);
-  QString error;
-  ASSERT_TRUE(server.start(&error)) << error.toStdString();
-  const int session = server.sessions().at(0);
-
+TEST_F(AttachedWorkstation, ConnectionLostMessageEndsTheProgram) {
   Workstation ws(server.port());
   ws.Start({QString::number(session)});
   const QString start = WaitForWindow(kStartPage, 60000);
@@ -314,7 +314,8 @@ TEST(Workstation, ConnectionLostMessageEndsTheProgram) {
   TActiveUserMessage message{};
   message.Kind = 0;
   message.Code = 25;
-  message.Session = IActiveUser::_duplicate(IActiveUser_var(FindSession(IUserManager_var(root->GetUserManager()), session)));
+  message.Session = IActiveUser::_duplicate(
+      IActiveUser_var(FindSession(IUserManager_var(root->GetUserManager()), session)));
   control->QueueMessage(session, message);
 
   const QString box = WaitForWindow(kError, 60000);

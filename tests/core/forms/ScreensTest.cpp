@@ -7,6 +7,7 @@
 #include "frmZynWaitingSplashV3.h"
 
 #include "ZynWaitingSplash.h"
+#include "ScreenShots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,42 +19,32 @@
 
 namespace {
 
-void Save(QWidget* window, const char* name) {
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  QTest::qWait(100);
-  QDir().mkpath(QStringLiteral(VINTOR_SCREENS_DIR));
-  const QString path = QStringLiteral(VINTOR_SCREENS_DIR "/%1.png").arg(QString::fromLatin1(name));
-  const QPixmap picture = window->grab();
-  ASSERT_FALSE(picture.isNull());
-  ASSERT_TRUE(picture.save(path)) << path.toStdString();
-}
-
 TEST(Screens, CommonWindows) {
   LoadFormResources();
   auto box = MakeForm<TfrmZynMessageDlg>(
       QStringLiteral("Хотите ли Вы сохранить изменения в уроке «Природа родного края» перед закрытием?"),
       TZynMsgDlgButtons{mbYes, mbNo, mbCancel}, dkWarning);
   box->show();
-  Save(box.get(), "MessageBox");
+  SaveScreen(box.get(), "MessageBox");
   box.reset();
 
   auto error = MakeForm<TfrmZynMessageDlg>(
       QStringLiteral("Файл ") + QString(60, QChar(0x0428)) + QStringLiteral(" не найден."),
       TZynMsgDlgButtons{mbAbort, mbRetry, mbIgnore}, dkError);
   error->show();
-  Save(error.get(), "MessageBoxLongWord");
+  SaveScreen(error.get(), "MessageBoxLongWord");
   error.reset();
 
   ShowWaitingSplash(QStringLiteral("АРМ База знаний v1.0"), QStringLiteral("Идет загрузка статьи."), QString(),
                     QStringLiteral("Совет: разделы рабочего места открываются со стартовой страницы и с вкладок "
                                    "главного окна."));
-  Save(WaitingSplash(), "WaitingSplash");
+  SaveScreen(WaitingSplash(), "WaitingSplash");
   HideWaitingSplash(QString());
 
   auto rename = MakeForm<TfrmZynRenameDlg>();
   rename->edtName->setText(QStringLiteral("Новая папка"));
   rename->show();
-  Save(rename.get(), "RenameDialog");
+  SaveScreen(rename.get(), "RenameDialog");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "VintorPagePlaceholder.h"
 #include "fmVintorStart.h"
 #include "frmVintor.h"
+#include "ScreenShots.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -14,16 +15,6 @@
 
 namespace {
 
-void Save(QWidget* window, const char* name) {
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  QTest::qWait(100);
-  QDir().mkpath(QStringLiteral(VINTOR_SCREENS_DIR));
-  const QString path = QStringLiteral(VINTOR_SCREENS_DIR "/%1.png").arg(QString::fromLatin1(name));
-  const QPixmap picture = window->grab();
-  ASSERT_FALSE(picture.isNull());
-  ASSERT_TRUE(picture.save(path)) << path.toStdString();
-}
-
 TEST(Screens, StartPageAndMainWindow) {
   LoadShellResources();
   RegisterVintorPagePlaceholders();
@@ -31,16 +22,16 @@ TEST(Screens, StartPageAndMainWindow) {
   start->SetHoveredTag(5);
   start->tmrInfoTimer();
   start->show();
-  Save(start.get(), "StartPage");
+  SaveScreen(start.get(), "StartPage");
   start.reset();
 
   auto main = MakeForm<TfrmVintor>();
   TfrmTalForm::SetApplicationMainForm(main.get());
   main->SelectSection(4);
   main->show();
-  Save(main.get(), "MainWindowLibrary");
+  SaveScreen(main.get(), "MainWindowLibrary");
   main->SelectSection(-1);
-  Save(main.get(), "MainWindowStartView");
+  SaveScreen(main.get(), "MainWindowStartView");
   TfrmTalForm::SetApplicationMainForm(nullptr);
   main.reset();
   ClearVintorPages();

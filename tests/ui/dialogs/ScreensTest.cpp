@@ -9,6 +9,7 @@
 #include "frmEditListDialog.h"
 
 #include "ZynFormControls.h"
+#include "ScreenShots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,16 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void Save(QWidget* window, const char* name) {
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  QTest::qWait(100);
-  QDir().mkpath(QStringLiteral(VINTOR_SCREENS_DIR));
-  const QString path = QStringLiteral(VINTOR_SCREENS_DIR "/%1.png").arg(QString::fromLatin1(name));
-  const QPixmap picture = window->grab();
-  ASSERT_FALSE(picture.isNull());
-  ASSERT_TRUE(picture.save(path)) << path.toStdString();
-}
 
 QListWidget* LessonList(QWidget* parent) {
   auto* list = new QListWidget(parent);
@@ -61,14 +52,14 @@ TEST(Screens, Dialogs) {
   auto list = MakeForm<LessonListDialog>();
   list->resize(560, 420);
   list->show();
-  Save(list.get(), "EditListDialog");
+  SaveScreen(list.get(), "EditListDialog");
   list.reset();
 
   auto mini = MakeForm<TfmZynCommonDLGWindowWithImageMini>();
   mini->SetCaption(QStringLiteral("Выбор проектора"));
   mini->lblContainerCaption->setText(QStringLiteral("Проекторы класса"));
   mini->show();
-  Save(mini.get(), "MiniDialog");
+  SaveScreen(mini.get(), "MiniDialog");
 }
 
 TEST(Screens, ExpandedPanels) {
@@ -96,7 +87,7 @@ TEST(Screens, ExpandedPanels) {
   panels[2]->SetContentControl(LessonList(&window));
   panels[2]->Expand();
   window.show();
-  Save(&window, "ExpandedPanels");
+  SaveScreen(&window, "ExpandedPanels");
 }
 
 TEST(Screens, TransparentCheckBox) {
@@ -115,7 +106,7 @@ TEST(Screens, TransparentCheckBox) {
   mark->setText(QStringLiteral("Выставить оценку"));
   mark->setGeometry(20, 65, 280, 22);
   window.show();
-  Save(&window, "TransparentCheckBox");
+  SaveScreen(&window, "TransparentCheckBox");
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+// Pictures of windows on a virtual display, kept in the test's screens/ folder for a person to
+// look at. For programs made with vintor_screens_test (it defines VINTOR_SCREENS_DIR).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPixmap>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+// Saves the window as screens/NAME.png once it is on the screen and painted.
+inline void SaveScreen(QWidget* window, const char* name) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QTest::qWait(100);
+  QDir().mkpath(QStringLiteral(VINTOR_SCREENS_DIR));
+  const QString path = QStringLiteral(VINTOR_SCREENS_DIR "/%1.png").arg(QString::fromLatin1(name));
+  const QPixmap picture = window->grab();
+  ASSERT_FALSE(picture.isNull());
+  ASSERT_TRUE(picture.save(path)) << path.toStdString();
+}
