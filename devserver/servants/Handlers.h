@@ -9,6 +9,8 @@ void RegisterSessionHandlers(TServantHandlers& handlers);
 void RegisterFileHandlers(TServantHandlers& handlers);
 void RegisterRootHandlers(TServantHandlers& handlers);
 void RegisterDocumentHandlers(TServantHandlers& handlers);
+void RegisterInfoObjectHandlers(TServantHandlers& handlers);
+void RegisterLessonHandlers(TServantHandlers& handlers);
 
 inline void RegisterAllHandlers(TServantHandlers& handlers) {
   RegisterBaseObjectHandlers(handlers);
@@ -17,4 +19,6 @@ inline void RegisterAllHandlers(TServantHandlers& handlers) {
   RegisterFileHandlers(handlers);
   RegisterRootHandlers(handlers);
   RegisterDocumentHandlers(handlers);
+  RegisterInfoObjectHandlers(handlers);
+  RegisterLessonHandlers(handlers);
 }

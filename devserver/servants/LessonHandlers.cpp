@@ -1,0 +1,5 @@
+// Lessons, their variants, items and tests.
+#include "Handlers.h"
+#include "ServerState.h"
+
+void RegisterLessonHandlers(TServantHandlers& /*h*/) {}
