@@ -136,6 +136,17 @@ bool TDevServerApp::Prepare(std::string* error) {
     *error = "cannot create the files folder " + options_.filesDir.string() + ": " + ec.message();
     return false;
   }
+  // The content's media go into the files folder; files already there (uploads kept from an
+  // earlier run) stay as they are.
+  const std::filesystem::path media = options_.contentDir / "files";
+  if (std::filesystem::is_directory(media)) {
+    std::filesystem::copy(media, options_.filesDir,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing, ec);
+    if (ec) {
+      *error = "cannot copy the content's files into " + options_.filesDir.string() + ": " + ec.message();
+      return false;
+    }
+  }
 
   state_ = std::make_unique<TServerState>(
       options_.filesDir, std::make_unique<TTftpServer>(options_.filesDir, options_.host, 0), options_.limits);
