@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
   // The program folder: the executable with its resource files and a settings file for the server.
   QTemporaryDir folder;
   const QDir built(QStringLiteral(VINTOR_APP_DIR));
-  for (const QString& name : built.entryList({"vintor.arm", "*.rcc", "*.qhc", "*.qch"}, QDir::Files))
+  for (const QString& name : built.entryList({"vintor.arm", "*.rcc", "*.qhc", "*.qch", "*.so"}, QDir::Files))
     QFile::copy(built.filePath(name), folder.filePath(name));
   QFile ini(folder.filePath("Tal_School.ini"));
   if (!ini.open(QIODevice::WriteOnly)) return 1;

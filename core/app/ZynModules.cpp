@@ -1,13 +1,13 @@
 #include "ZynModules.h"
 
 #include "ZynGlobalVariables.h"
+#include "ZynPictureFile.h"
 
 #include <QCache>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLibrary>
 #include <QResource>
 
@@ -59,13 +59,11 @@ QString& LoadedResourceFile() {
   return file;
 }
 
-// Every picture and cursor of the library is a PNG: read as that alone. Left to guess, the reader
-// loads every image format plugin (and the libraries they link) to ask whether one claims the file.
-QImage ReadLibraryPng(const QString& Path) {
-  if (!QFile::exists(Path)) return {};
-  QImageReader reader(Path, "png");
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
+// A picture or cursor of the library, in the library's own picture format; null when missing.
+QImage ReadLibraryPicture(const QString& Path, QPoint* HotSpot = nullptr) {
+  const QResource resource(Path);
+  if (!resource.isValid()) return {};
+  return ZynPictureFile::Decode(resource.uncompressedData(), HotSpot);
 }
 
 // Decoded pictures of the loaded library, by name; the cost is in KiB. The bound keeps pictures no
@@ -110,7 +108,7 @@ QImage LoadResourcePicture(const QString& Name) {
   // Several windows show the same pictures: each is decoded once and shared (QImage copies share the data).
   QCache<QString, QImage>& cache = DecodedPictures();
   if (const QImage* cached = cache.object(Name)) return *cached;
-  auto image = std::make_unique<QImage>(ReadLibraryPng(root + "/pictures/" + Name + ".png"));
+  auto image = std::make_unique<QImage>(ReadLibraryPicture(root + "/pictures/" + Name + ".pic"));
   const QImage result = *image;
   cache.insert(Name, image.release(), PictureCost(result));
   return result;
@@ -120,12 +118,11 @@ QImage LoadResourcePicture(int Number) { return LoadResourcePicture(QString::num
 
 QCursor LoadResourceCursor(const QString& Name) {
   const QString root = ResourceModuleHandle();
-  const QImage image = root.isEmpty() ? QImage() : ReadLibraryPng(root + "/cursors/" + Name + ".png");
+  QPoint hotSpot(-1, -1);
+  const QImage image = root.isEmpty() ? QImage() : ReadLibraryPicture(root + "/cursors/" + Name + ".pic", &hotSpot);
   if (image.isNull()) return QCursor(Qt::ArrowCursor);
-  // The hot spot is the picture's own (its offset text keys), else the centre.
-  const QString x = image.text("HotSpotX"), y = image.text("HotSpotY");
-  if (x.isEmpty() || y.isEmpty()) return QCursor(QPixmap::fromImage(image));
-  return QCursor(QPixmap::fromImage(image), x.toInt(), y.toInt());
+  // The hot spot is the picture's own, else the centre (-1, -1).
+  return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
 }
 
 void ShowSearchHelper() {

@@ -10,10 +10,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <type_traits>
 
 QString UpdaterProgramPath;
 
@@ -26,11 +28,47 @@ constexpr qint64 kMaxSignatureFile = 1024;
 
 bool Usable(const QString& Path) { return QFileInfo(Path).isFile() && !IsNotFoundStubFile(Path); }
 
+// The crypto library is loaded for the one signature check of an update, not at program
+// start. Null members: the library or one of its functions is missing.
+struct TCryptoApi {
+  decltype(&EVP_PKEY_new_raw_public_key) PkeyNewRawPublicKey = nullptr;
+  decltype(&EVP_PKEY_free) PkeyFree = nullptr;
+  decltype(&EVP_MD_CTX_new) MdCtxNew = nullptr;
+  decltype(&EVP_MD_CTX_free) MdCtxFree = nullptr;
+  decltype(&EVP_DigestVerifyInit) DigestVerifyInit = nullptr;
+  decltype(&EVP_DigestVerify) DigestVerify = nullptr;
+
+  bool Complete() const {
+    return PkeyNewRawPublicKey && PkeyFree && MdCtxNew && MdCtxFree && DigestVerifyInit && DigestVerify;
+  }
+};
+
+const TCryptoApi& Crypto() {
+  static const TCryptoApi api = [] {
+    TCryptoApi loaded;
+    QLibrary library(QStringLiteral("crypto"), 3);
+    // The library stays loaded until the process ends.
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    if (!library.load()) return loaded;
+    auto resolve = [&library](auto* function, const char* name) {
+      *function = reinterpret_cast<std::remove_pointer_t<decltype(function)>>(library.resolve(name));
+    };
+    resolve(&loaded.PkeyNewRawPublicKey, "EVP_PKEY_new_raw_public_key");
+    resolve(&loaded.PkeyFree, "EVP_PKEY_free");
+    resolve(&loaded.MdCtxNew, "EVP_MD_CTX_new");
+    resolve(&loaded.MdCtxFree, "EVP_MD_CTX_free");
+    resolve(&loaded.DigestVerifyInit, "EVP_DigestVerifyInit");
+    resolve(&loaded.DigestVerify, "EVP_DigestVerify");
+    return loaded;
+  }();
+  return api;
+}
+
 struct TPkeyFree {
-  void operator()(EVP_PKEY* Key) const { EVP_PKEY_free(Key); }
+  void operator()(EVP_PKEY* Key) const { Crypto().PkeyFree(Key); }
 };
 struct TMdCtxFree {
-  void operator()(EVP_MD_CTX* Ctx) const { EVP_MD_CTX_free(Ctx); }
+  void operator()(EVP_MD_CTX* Ctx) const { Crypto().MdCtxFree(Ctx); }
 };
 
 bool PackageIsSigned(const QString& Package, const QString& SignatureFile) {
@@ -49,11 +87,14 @@ bool VerifyPackageSignature(const QString& Path, const QByteArray& Signature, co
   if (!file.open(QIODevice::ReadOnly)) return false;
   // Ed25519 signs the whole message in one pass.
   const QByteArray data = file.readAll();
-  std::unique_ptr<EVP_PKEY, TPkeyFree> pkey(EVP_PKEY_new_raw_public_key(
+  const TCryptoApi& crypto = Crypto();
+  // Without the library nothing counts as signed.
+  if (!crypto.Complete()) return false;
+  std::unique_ptr<EVP_PKEY, TPkeyFree> pkey(crypto.PkeyNewRawPublicKey(
       EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(key.constData()), std::size_t(key.size())));
-  std::unique_ptr<EVP_MD_CTX, TMdCtxFree> ctx(EVP_MD_CTX_new());
-  if (!pkey || !ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) return false;
-  return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(Signature.constData()),
+  std::unique_ptr<EVP_MD_CTX, TMdCtxFree> ctx(crypto.MdCtxNew());
+  if (!pkey || !ctx || crypto.DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) return false;
+  return crypto.DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(Signature.constData()),
                           std::size_t(Signature.size()), reinterpret_cast<const unsigned char*>(data.constData()),
                           std::size_t(data.size())) == 1;
 }

@@ -1,9 +1,10 @@
 #include "ZynHelp.h"
 
+#include "ZynHelpSource.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QHelpEngineCore>
-#include <QHelpLink>
+#include <QLibrary>
 #include <QPointer>
 #include <QTextBrowser>
 
@@ -13,6 +14,18 @@ std::int32_t CurrentHelpContext = 0;
 QString CurrentHelpFile;
 
 namespace {
+
+// A reader of help collections from the help module beside the executable; nil when the
+// module is missing.
+std::unique_ptr<IZynHelpSource> CreateHelpSource() {
+  static const TZynHelpSourceFactory factory = [] {
+    QLibrary module(QCoreApplication::applicationDirPath() + '/' + QLatin1String(HelpModuleName));
+    // The module stays loaded until the process ends.
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    return reinterpret_cast<TZynHelpSourceFactory>(module.resolve(HelpSourceFactoryName));
+  }();
+  return std::unique_ptr<IZynHelpSource>(factory ? factory() : nullptr);
+}
 
 // A plain window that shows one help page; the links of the page are followed inside it.
 class TZynHelpViewer : public QTextBrowser {
@@ -25,17 +38,17 @@ class TZynHelpViewer : public QTextBrowser {
   }
 
   bool Open(const QString& Collection, std::int32_t Context) {
-    engine_ = std::make_unique<QHelpEngineCore>(Collection);
-    engine_->setReadOnly(true);
-    if (!engine_->setupData()) return false;
+    source_ = CreateHelpSource();
+    if (!source_ || !source_->Open(Collection)) return false;
     topic_ = Context;
-    const QList<QHelpLink> links = engine_->documentsForIdentifier(QString::number(Context));
-    if (links.isEmpty()) {
+    QString title;
+    QUrl url;
+    if (!source_->FindDocument(QString::number(Context), &title, &url)) {
       setWindowTitle(QStringLiteral("Справка"));
       setHtml(QStringLiteral("<p>Раздел справки %1 не найден.</p>").arg(Context));
     } else {
-      setWindowTitle(links.first().title);
-      setSource(links.first().url);
+      setWindowTitle(title);
+      setSource(url);
     }
     return true;
   }
@@ -44,12 +57,12 @@ class TZynHelpViewer : public QTextBrowser {
 
  protected:
   QVariant loadResource(int Type, const QUrl& Name) override {
-    if (engine_ && Name.scheme() == QLatin1String("qthelp")) return engine_->fileData(Name);
+    if (source_ && Name.scheme() == QLatin1String("qthelp")) return source_->FileData(Name);
     return QTextBrowser::loadResource(Type, Name);
   }
 
  private:
-  std::unique_ptr<QHelpEngineCore> engine_;
+  std::unique_ptr<IZynHelpSource> source_;
   std::int32_t topic_ = -1;
 };
 

@@ -1,5 +1,5 @@
 // Build tool: draws the pictures and cursors of the image resource library from their SVG
-// sources and writes the resource collection file that rcc packs.
+// sources (ZynPictureFile.h) and writes the resource collection file that rcc packs.
 //
 //   vintor-make-pictures SOURCEDIR OUTDIR MANIFEST...
 //
@@ -14,6 +14,9 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextStream>
+
+#include "ZynPictureFile.h"
+
 #include <cstdio>
 
 namespace {
@@ -63,16 +66,15 @@ int main(int argc, char** argv) {
       if (!(f.value(0) == "picture" && f.size() == 3) && !(cursor && f.size() == 5))
         return Fail(QString("%1:%2: bad line").arg(manifest.fileName()).arg(number));
       QString error;
-      QImage image = Render(sources.filePath(f[2]), &error);
+      const QImage image = Render(sources.filePath(f[2]), &error);
       if (image.isNull()) return Fail(error);
-      if (cursor) {
-        image.setText("HotSpotX", f[3]);
-        image.setText("HotSpotY", f[4]);
-      }
-      const QString target = QString(cursor ? "cursors/" : "pictures/") + f[1] + ".png";
+      const QPoint hotSpot = cursor ? QPoint(f[3].toInt(), f[4].toInt()) : QPoint(-1, -1);
+      const QString target = QString(cursor ? "cursors/" : "pictures/") + f[1] + ".pic";
       if (entries.contains(target))
         return Fail(QString("%1:%2: %3 listed twice").arg(manifest.fileName()).arg(number).arg(f[1]));
-      if (!image.save(out.filePath(target), "PNG")) return Fail("cannot write " + out.filePath(target));
+      QFile file(out.filePath(target));
+      if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(ZynPictureFile::Encode(image, hotSpot)) < 0)
+        return Fail("cannot write " + out.filePath(target));
       entries << target;
     }
   }

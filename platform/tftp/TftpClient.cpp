@@ -1,6 +1,9 @@
 #include "TftpClient.h"
 
+// The function pointers below stand in for the type-checking macros.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -14,8 +17,47 @@ namespace {
 // RFC 2348 upper limit: a 64 KiB datagram less the IP and UDP headers.
 constexpr long kBlockSize = 65464;
 
+// libcurl and the TLS, Kerberos and LDAP libraries it links are loaded on the first transfer,
+// not at program start: most sessions start without one, and the program starts faster and
+// smaller without them.
+struct TCurlApi {
+  decltype(&curl_global_init) global_init = nullptr;
+  decltype(&curl_easy_init) easy_init = nullptr;
+  decltype(&curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&curl_easy_perform) easy_perform = nullptr;
+  decltype(&curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+};
+
+template <typename F>
+void Resolve(void* library, const char* name, F* function) {
+  *function = reinterpret_cast<F>(dlsym(library, name));
+  if (!*function) throw ETftpError(std::string("libcurl cannot start: no ") + name);
+}
+
+const TCurlApi& Curl() {
+  // Loaded and initialised once (curl_global_init is not thread-safe itself); call_once
+  // retries if it throws. The library stays loaded until the process ends.
+  static TCurlApi api;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw ETftpError(std::string("libcurl cannot start: ") + dlerror());
+    TCurlApi loaded;
+    Resolve(library, "curl_global_init", &loaded.global_init);
+    Resolve(library, "curl_easy_init", &loaded.easy_init);
+    Resolve(library, "curl_easy_setopt", &loaded.easy_setopt);
+    Resolve(library, "curl_easy_perform", &loaded.easy_perform);
+    Resolve(library, "curl_easy_strerror", &loaded.easy_strerror);
+    Resolve(library, "curl_easy_cleanup", &loaded.easy_cleanup);
+    if (loaded.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw ETftpError("libcurl cannot start");
+    api = loaded;
+  });
+  return api;
+}
+
 struct CurlCleanup {
-  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+  void operator()(CURL* handle) const { Curl().easy_cleanup(handle); }
 };
 using CurlHandle = std::unique_ptr<CURL, CurlCleanup>;
 
@@ -23,14 +65,6 @@ struct FileClose {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FileHandle = std::unique_ptr<std::FILE, FileClose>;
-
-void GlobalInit() {
-  // curl_global_init is not thread-safe itself; call_once retries if it throws.
-  static std::once_flag once;
-  std::call_once(once, [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw ETftpError("libcurl cannot start");
-  });
-}
 
 bool IsAsciiAlnum(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -120,34 +154,36 @@ FileHandle CreateTempFile(const std::filesystem::path& target, std::filesystem::
 
 class TTransfer {
  public:
-  TTransfer(const std::string& url, int timeoutMs) : handle_(curl_easy_init()) {
+  TTransfer(const std::string& url, int timeoutMs) : handle_(Curl().easy_init()) {
     if (!handle_) throw ETftpError("libcurl cannot create a transfer");
     errorText_[0] = '\0';
-    CURL* h = handle_.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "tftp");
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText_);
+    SetOption(CURLOPT_URL, url.c_str());
+    SetOption(CURLOPT_PROTOCOLS_STR, "tftp");
+    SetOption(CURLOPT_ERRORBUFFER, errorText_);
     // Several clients run on their own threads; signals would cross them.
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_TFTP_BLKSIZE, kBlockSize);
+    SetOption(CURLOPT_NOSIGNAL, 1L);
+    SetOption(CURLOPT_TFTP_BLKSIZE, kBlockSize);
     // libcurl has no receive timeout for TFTP: the connect timeout bounds the wait for the
     // server's first answer, the low-speed limit a server that falls silent mid-transfer.
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>((timeoutMs + 999) / 1000));
+    SetOption(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
+    SetOption(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    SetOption(CURLOPT_LOW_SPEED_TIME, static_cast<long>((timeoutMs + 999) / 1000));
   }
 
-  CURL* Handle() const { return handle_.get(); }
+  template <typename T>
+  void SetOption(CURLoption option, T value) {
+    Curl().easy_setopt(handle_.get(), option, value);
+  }
 
   // Runs the transfer; a failure throws with libcurl's reason, or with the local file's when
   // reading or writing it broke the transfer off.
   void Perform(const std::string& what, const TLocalFile& local) {
-    const CURLcode code = curl_easy_perform(handle_.get());
+    const CURLcode code = Curl().easy_perform(handle_.get());
     if (code == CURLE_OK) return;
     if (local.error != 0) {
       throw ETftpFileError(what + ": local file: " + std::generic_category().message(local.error));
     }
-    std::string reason = curl_easy_strerror(code);
+    std::string reason = Curl().easy_strerror(code);
     if (errorText_[0] != '\0' && reason != errorText_) reason += std::string(" (") + errorText_ + ")";
     throw ETftpError(what + ": " + reason);
   }
@@ -174,7 +210,6 @@ std::string TTftpClient::Url(const std::string& remoteName) const {
 }
 
 void TTftpClient::Get(const std::string& remoteName, const std::filesystem::path& localPath) const {
-  GlobalInit();
   const std::string what = "download of \"" + remoteName + "\"";
   TTransfer transfer(Url(remoteName), receiveTimeoutMs_);
 
@@ -187,8 +222,8 @@ void TTftpClient::Get(const std::string& remoteName, const std::filesystem::path
   };
 
   TLocalFile local{file.get()};
-  curl_easy_setopt(transfer.Handle(), CURLOPT_WRITEFUNCTION, WriteToFile);
-  curl_easy_setopt(transfer.Handle(), CURLOPT_WRITEDATA, &local);
+  transfer.SetOption(CURLOPT_WRITEFUNCTION, WriteToFile);
+  transfer.SetOption(CURLOPT_WRITEDATA, &local);
   try {
     transfer.Perform(what, local);
   } catch (...) {
@@ -208,7 +243,6 @@ void TTftpClient::Get(const std::string& remoteName, const std::filesystem::path
 }
 
 void TTftpClient::Put(const std::filesystem::path& localPath, const std::string& remoteName) const {
-  GlobalInit();
   const std::string what = "upload of \"" + remoteName + "\"";
   TTransfer transfer(Url(remoteName), receiveTimeoutMs_);
 
@@ -218,9 +252,9 @@ void TTftpClient::Put(const std::filesystem::path& localPath, const std::string&
   if (!file || sizeError) throw ETftpFileError(what + ": cannot read local file " + localPath.string());
 
   TLocalFile local{file.get()};
-  curl_easy_setopt(transfer.Handle(), CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(transfer.Handle(), CURLOPT_READFUNCTION, ReadFromFile);
-  curl_easy_setopt(transfer.Handle(), CURLOPT_READDATA, &local);
-  curl_easy_setopt(transfer.Handle(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+  transfer.SetOption(CURLOPT_UPLOAD, 1L);
+  transfer.SetOption(CURLOPT_READFUNCTION, ReadFromFile);
+  transfer.SetOption(CURLOPT_READDATA, &local);
+  transfer.SetOption(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
   transfer.Perform(what, local);
 }

@@ -29,7 +29,7 @@ class Workstation {
     EXPECT_TRUE(QFile::copy(qEnvironmentVariable("VINTOR_APP"), exe_));
     // The resource files the program loads from beside itself: pictures, skin, help.
     const QDir built = QFileInfo(qEnvironmentVariable("VINTOR_APP")).dir();
-    for (const QString& name : built.entryList({"*.rcc", "*.qhc", "*.qch"}, QDir::Files))
+    for (const QString& name : built.entryList({"*.rcc", "*.qhc", "*.qch", "*.so"}, QDir::Files))
       EXPECT_TRUE(QFile::copy(built.filePath(name), dir_.filePath(name)));
     QFile ini(dir_.filePath("Tal_School.ini"));
     EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
