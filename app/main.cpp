@@ -6,6 +6,7 @@
 #include "ZynClientNotifyManager.h"
 #include "ZynCObjectsUtils.h"
 #include "ZynCommandLine.h"
+#include "ZynLCLessonObjectsPool.h"
 #include "ZynGlobalVariables.h"
 #include "ZynMediaDownloader.h"
 #include "ZynQLNewFeatureForm.h"
@@ -62,6 +63,8 @@ int RunWorkstation(int argc, char** argv) {
   }
   // File threads past their wait limit still use the application object and the ORB.
   WaitForMediaDownloads();
+  // The lesson models hold server references and the loader calls the server: before the ORB.
+  FreeLessonObjectsPool();
   ClearDocumentIconCache();
   FreeNewFeatures();
   TfrmTalForm::SetApplicationMainForm(nullptr);

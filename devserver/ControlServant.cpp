@@ -102,3 +102,19 @@ IBaseObject_ptr TControlServant::FindObjectByGUID(const char* guid) {
   if (found.empty() || !state_.refs) return IBaseObject::_nil();
   return MakeRef<IBaseObject>(*state_.refs, found.front());
 }
+
+CORBA::LongLong TControlServant::GetCallCount(const char* operation) {
+  return state_.CallCount(operation ? operation : "");
+}
+
+void TControlServant::ResetCallCounts() { state_.ResetCallCounts(); }
+
+void TControlServant::DeleteObject(CORBA::Long objectId) {
+  if (!state_.store.Exists(objectId)) Refuse();
+  state_.PublishChange(0, objectId);
+  state_.store.Remove(objectId);
+}
+
+CORBA::Long TControlServant::GetStoreID(IBaseObject_ptr object) {
+  return state_.refs ? state_.refs->IdOf(object) : 0;
+}

@@ -25,6 +25,10 @@ class TControlServant final : public virtual POA_IVarnelControl {
   void StartFileTransfer() override;
   CORBA::Long FindUserByLogin(const char* login) override;
   IBaseObject_ptr FindObjectByGUID(const char* guid) override;
+  CORBA::LongLong GetCallCount(const char* operation) override;
+  void ResetCallCounts() override;
+  void DeleteObject(CORBA::Long objectId) override;
+  CORBA::Long GetStoreID(IBaseObject_ptr object) override;
 
  private:
   TServerState& state_;

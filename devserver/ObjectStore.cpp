@@ -34,9 +34,10 @@ void TObjectStore::RefreshOwner(TObject& object) {
   object.info.owner = owner ? owner->value : 0;
 }
 
-std::int32_t TObjectStore::Create(std::int32_t type, std::string repoId, TAttributes attrs) {
+std::int32_t TObjectStore::Create(std::int32_t type, std::string repoId, TAttributes attrs, bool stored) {
   std::unique_lock lock(mutex_);
   TObject object;
+  object.stored = stored;
   object.info = {nextId_++, nextKey_++, type, std::move(repoId), 0};
   object.attrs = std::move(attrs);
   for (const char* n : kReadOnlyNames) object.attrs.erase(n);
@@ -75,6 +76,12 @@ bool TObjectStore::Exists(std::int32_t id) const {
   return objects_.contains(id);
 }
 
+bool TObjectStore::IsStored(std::int32_t id) const {
+  std::shared_lock lock(mutex_);
+  const auto it = objects_.find(id);
+  return it != objects_.end() && it->second.stored;
+}
+
 std::optional<TObjectInfo> TObjectStore::Info(std::int32_t id) const {
   std::shared_lock lock(mutex_);
   const auto it = objects_.find(id);
@@ -87,7 +94,8 @@ std::optional<TAttrValue> TObjectStore::Get(std::int32_t id, const std::string& 
   const auto it = objects_.find(id);
   if (it == objects_.end()) return std::nullopt;
   const TObjectInfo& info = it->second.info;
-  if (name == "ID") return std::int64_t{info.id};
+  // A client's new object has no server id until it is first stored.
+  if (name == "ID") return std::int64_t{it->second.stored ? info.id : 0};
   if (name == "ObjectKey") return std::int64_t{info.key};
   if (name == "ObjectType") return std::int64_t{info.type};
   const auto attr = it->second.attrs.find(name);
@@ -124,6 +132,7 @@ std::vector<std::string> TObjectStore::Commit(std::int32_t id) {
     it->second.attrs[name] = std::move(value);
   }
   it->second.staged.clear();
+  it->second.stored = true;
   RefreshOwner(it->second);
   return names;
 }

@@ -54,13 +54,16 @@ class TObjectStore {
   TObjectStore();
 
   // A new object; attrs may carry "GUID", "IsTal" and "Owner" (defaults: a fresh GUID, false,
-  // nobody).
-  std::int32_t Create(std::int32_t type, std::string repoId, TAttributes attrs = {});
+  // nobody). An object made not stored (a client's new object) reads "ID" 0 until its first
+  // Commit; its key is fixed here.
+  std::int32_t Create(std::int32_t type, std::string repoId, TAttributes attrs = {}, bool stored = true);
   bool Remove(std::int32_t id);
   // A copy of id's committed attributes with a new identity, owned by owner (0: unowned).
   std::optional<std::int32_t> Copy(std::int32_t id, std::int32_t owner);
 
   bool Exists(std::int32_t id) const;
+  // False for an object made not stored and never committed since.
+  bool IsStored(std::int32_t id) const;
   std::optional<TObjectInfo> Info(std::int32_t id) const;
   std::optional<TAttrValue> Get(std::int32_t id, const std::string& name) const;
   // The attribute as a T; T{} when it is missing or of another kind.
@@ -89,6 +92,7 @@ class TObjectStore {
     TObjectInfo info;
     TAttributes attrs;
     TAttributes staged;
+    bool stored = true;
   };
 
   std::string NewGuid();  // under the write lock

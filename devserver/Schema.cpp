@@ -89,3 +89,61 @@ std::vector<std::int32_t> AttributeNumbers(const std::vector<std::string>& names
   }
   return numbers;
 }
+
+TAttributes NewObjectAttributes(std::int32_t typeCode, std::int32_t testKind) {
+  const TAttrValue none = TObjectId{};
+  const TAttrValue noObjects = TObjectIdList{};
+  const TAttrValue noPreview = TBytes{};
+  switch (typeCode) {
+    case 25:
+    case 26:
+    case 27:  // slides, patterns, master slides
+      return {{"ItemType", std::int64_t{1}}, {"Preview", noPreview}, {"LessonSlideType", std::int64_t{0}},
+              {"LIObjects", noObjects}};
+    case 28: {
+      TAttributes attrs = {{"ItemType", std::int64_t{2}},     {"Preview", noPreview},
+                           {"LessonTestType", std::int64_t{testKind}}, {"TestTypeView", std::int64_t{0}},
+                           {"Question", none},                  {"InfoObject", none}};
+      switch (testKind) {
+        case 1:
+          attrs["Answer"] = std::int64_t{0};
+          break;
+        case 2:
+          attrs["Answer"] = std::int64_t{0};
+          attrs["Items"] = noObjects;
+          break;
+        case 4:
+          attrs["Answer"] = std::string();
+          break;
+        case 5:
+        case 7:
+          attrs["Items"] = noObjects;
+          attrs["ComparableItems"] = noObjects;
+          break;
+        case 3:
+        case 6:
+        case 8:
+        case 9:
+          attrs["Items"] = noObjects;
+          break;
+        case 10:
+          attrs["QuestionOfItems"] = noObjects;
+          break;
+        default:
+          break;
+      }
+      return attrs;
+    }
+    case 58:  // a placed object
+      return {{"Number", std::int64_t{0}},        {"Position.Left", std::int64_t{0}},
+              {"Position.Top", std::int64_t{0}},  {"Position.Right", std::int64_t{0}},
+              {"Position.Bottom", std::int64_t{0}}, {"InfoObject", none},
+              {"Reserved", std::int64_t{0}},      {"LessonItem", none}};
+    case 60:  // a text selection
+      return {{"BeginSelection", std::int64_t{0}}, {"EndSelection", std::int64_t{0}}};
+    case 102:  // a question of the multiple text-input test
+      return {{"Number", std::int64_t{0}}, {"Answer", std::string()}, {"Question", none}, {"Test", none}};
+    default:
+      return {};
+  }
+}

@@ -4,6 +4,13 @@
 // fill time, scroll-and-paint time (2,000 bar positions over the whole range, then 2,000
 // single wheel steps, each followed by a synchronous repaint) and resident memory.
 // Targets: scroll and paint at most 1.0 x the table's time, memory at most 1.5 x.
+//
+// Two runs of the lists follow: a TCustomDSList of 100,000 rows (number, name and delete
+// cells) scrolled and painted the same way against a QListView over the same strings
+// (target: at most 1.0 x its time); and a TZynDSBaseObjectList of 10,000 disciplines on the
+// development server taking 1,000 rename records, printing records per second (no target).
+//
+//   bench_grid [--lists-only]
 #include "grid/CommonWMMouseWheel.h"
 #include "grid/DSCellList.h"
 #include "grid/DSRowList.h"
@@ -12,11 +19,25 @@
 #include "grid/TextDSCell.h"
 #include "grid/TextDSGrid.h"
 #include "grid/TextDSRow.h"
+#include "lists/CustomDSList.h"
+#include "lists/ZynDSBaseObjectList.h"
+
+#include "DevControl.h"
+#include "DevServer.h"
+#include "Orb.h"
+#include "notify/ZynClientNotifyManager.h"
+#include "objects/ZynCObjectsUtils.h"
+#include "session/ZynGlobalVariables.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QEventLoop>
 #include <QHeaderView>
+#include <QListView>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QPainter>
 #include <QProcess>
 #include <QScrollBar>
@@ -26,6 +47,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -187,10 +209,101 @@ TResult RunTable() {
   return r;
 }
 
+// The list's strings: the discipline and class of a lesson.
+QString ListText(int Row) { return CellText(Row, 1) + QStringLiteral(", ") + CellText(Row, 0); }
+
+constexpr int kListRowHeight = 27;
+
+TResult RunList() {
+  TResult r;
+  r.baseKb = ResidentKb();
+  QElapsedTimer timer;
+  timer.start();
+  auto list = MakeGrid<TCustomDSList>();
+  list->SetColor(0xFFFFFF);
+  list->resize(800, 600);
+  list->Rows->BeginUpdate();
+  for (int i = 0; i < kRows; ++i) {
+    auto data = std::make_unique<TCustomRowData>();
+    data->Name = ListText(i);
+    list->AddRow(std::move(data));
+  }
+  list->Rows->EndUpdate();
+  list->Resize();
+  list->SetCurrentRow(list->GetRow(0));
+  list->show();
+  QApplication::processEvents();
+  list->repaint();
+  r.fillMs = double(timer.nsecsElapsed()) / 1e6;
+  r.residentKb = ResidentKb();
+
+  TDSScrollBar* bar = list->VertScrollBar;
+  TCommonWMMouseWheel::SetWheelTarget(list.get());
+  r.scrollMs = Scroll(
+      bar->Max() - bar->PageSize() + 1, [&](int Position) { bar->SetPosition(Position); },
+      [&](int Direction) {
+        const int before = bar->Position();
+        SendWheel(list.get(), Direction);
+        return bar->Position() != before;
+      });
+  return r;
+}
+
+// Rows of the list's height.
+class TRowHeightDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+    return {QStyledItemDelegate::sizeHint(Option, Index).width(), kListRowHeight};
+  }
+};
+
+TResult RunListView() {
+  TResult r;
+  r.baseKb = ResidentKb();
+  QElapsedTimer timer;
+  timer.start();
+  QStringList strings;
+  strings.reserve(kRows);
+  for (int i = 0; i < kRows; ++i) strings << ListText(i);
+  auto model = std::make_unique<QStringListModel>(strings);
+  QListView view;
+  view.setItemDelegate(new TRowHeightDelegate(&view));
+  view.setUniformItemSizes(true);
+  view.setModel(model.get());
+  view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  view.resize(800, 600);
+  view.setCurrentIndex(model->index(0));
+  view.show();
+  QApplication::processEvents();
+  view.viewport()->repaint();
+  r.fillMs = double(timer.nsecsElapsed()) / 1e6;
+  r.residentKb = ResidentKb();
+
+  QScrollBar* bar = view.verticalScrollBar();
+  r.scrollMs = Scroll(
+      bar->maximum(),
+      [&](int Position) {
+        bar->setValue(Position);
+        view.viewport()->repaint();
+      },
+      [&](int Direction) {
+        const int before = bar->value();
+        SendWheel(view.viewport(), Direction);
+        view.viewport()->repaint();
+        return bar->value() != before;
+      });
+  return r;
+}
+
 int RunSide(int argc, char** argv, const char* Side) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const TResult r = std::strcmp(Side, "grid") == 0 ? RunGrid() : RunTable();
+  TResult r;
+  if (std::strcmp(Side, "grid") == 0) r = RunGrid();
+  else if (std::strcmp(Side, "table") == 0) r = RunTable();
+  else if (std::strcmp(Side, "list") == 0) r = RunList();
+  else r = RunListView();
   std::printf("%.1f %.1f %ld %ld\n", r.fillMs, r.scrollMs, r.residentKb, r.baseKb);
   return 0;
 }
@@ -206,10 +319,189 @@ bool RunChild(const char* Self, const char* Side, TResult& Out) {
   return true;
 }
 
+// The server-object list of the second list run: disciplines, their names kept from the
+// server.
+constexpr int kDiscipline = 5;
+constexpr int kObjects = 10000;
+constexpr int kRenames = 1000;
+
+class TBenchDisciplineData : public TRDCBaseObject {
+ public:
+  using TRDCBaseObject::TRDCBaseObject;
+  void GetName(QString& Result) override {
+    if (Name.isEmpty() && !CORBA::is_nil(Object)) {
+      IDiscipline_var discipline = IDiscipline::_narrow(Object);
+      if (!CORBA::is_nil(discipline)) Name = QString::fromUtf8(CORBA::String_var(discipline->GetName()).in());
+    }
+    TRDCBaseObject::GetName(Result);
+  }
+};
+
+class TBenchDisciplineList : public TZynDSBaseObjectList {
+ public:
+  using TZynDSBaseObjectList::TZynDSBaseObjectList;
+  void GetNotifyTypes(TNotifyObjectTypeSet& Types) override {
+    Types.reset();
+    Types.set(kDiscipline);
+  }
+  void GetNotifyFilter(TNotifyAttrFilter& Filter) override {
+    TZynDSBaseObjectList::GetNotifyFilter(Filter);
+    Filter[kDiscipline].set(NotifyAttrName);
+  }
+  std::unique_ptr<TRDCBaseObject> CreateRowData(const QString& Name) override {
+    return std::make_unique<TBenchDisciplineData>(0, Name);
+  }
+  void ObjectChanged(const TClientNotifyInfo& Info) override {
+    if (handled == 0) firstRecord.start();
+    TZynDSBaseObjectList::ObjectChanged(Info);
+    ++handled;
+  }
+  int handled = 0;
+  QElapsedTimer firstRecord;
+};
+
+bool RunLoopUntil(const std::function<bool()>& Condition, int Ms) {
+  QEventLoop loop;
+  QTimer check;
+  QElapsedTimer clock;
+  clock.start();
+  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+    if (Condition() || clock.elapsed() >= Ms) loop.quit();
+  });
+  check.start(1);
+  if (!Condition()) loop.exec();
+  return Condition();
+}
+
+int RunRenames(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("VINTOR_DEVSERVER")) qputenv("VINTOR_DEVSERVER", VINTOR_DEVSERVER_PATH);
+  QApplication app(argc, argv);
+  DevServer server({QString(), QString(), {}, {QStringLiteral("--queue-limit"), QStringLiteral("100000")}});
+  QString error;
+  if (!server.start(&error)) {
+    std::fprintf(stderr, "bench_grid: %s\n", qPrintable(error));
+    return 2;
+  }
+  int result = 0;
+  {
+    ServerRoot = ConnectRoot(server);
+    IVarnelControl_var control = ConnectControl(server);
+    UserManager = ServerRoot->GetUserManager();
+    const CORBA::Long session = control->OpenSession("teacher1");
+    CurrentSession = FindSession(UserManager, session);
+    CurrentUser = CurrentSession->GetUser();
+
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<IBaseObject_var> objects;
+    objects.reserve(kObjects);
+    for (int i = 0; i < kObjects; ++i) {
+      IBaseObject_var object = ServerRoot->CreateObject(kDiscipline);
+      object->Update(CurrentUser);
+      control->StageText(object->GetID(), "Name", ListText(i).toUtf8().constData());
+      object->Update(CurrentUser);
+      objects.push_back(object);
+    }
+    const double createMs = double(timer.nsecsElapsed()) / 1e6;
+
+    // The list loads the objects as a derived list's LoadData would, then follows changes.
+    StartClientNotifications();
+    auto list = MakeGrid<TBenchDisciplineList>();
+    list->resize(800, 600);
+    timer.restart();
+    {
+      TDSGAObjects items;
+      std::vector<std::unique_ptr<TRDCBaseObject>> owned;
+      for (int i = 0; i < kObjects; ++i) {
+        auto data = list->CreateRowData(QString());
+        data->SetObject(objects[size_t(i)]);
+        data->Name = ListText(i);
+        items.push_back(data.get());
+        owned.push_back(std::move(data));
+      }
+      TDataSorter(items).Sort();
+      list->Rows->BeginUpdate();
+      for (TDSGAObject* item : items) {
+        auto it = std::find_if(owned.begin(), owned.end(), [item](const auto& D) { return D.get() == item; });
+        list->AddRow(std::move(*it));
+        owned.erase(it);
+      }
+      list->Rows->EndUpdate();
+      list->Index.Sort();
+      list->Resize();
+    }
+    const double loadMs = double(timer.nsecsElapsed()) / 1e6;
+    // The records of the creations are already queued: let them pass first.
+    RunLoopUntil([&] { return dynamic_cast<TClientNotifyManager&>(*ClientNotifyManager).QueuedCount() == 0 &&
+                              dynamic_cast<TClientNotifyManager&>(*ClientNotifyManager).Subscribed(); },
+                 5000);
+    RunLoopUntil([] { return false; }, 2500);
+    list->handled = 0;
+
+    for (int i = 0; i < kRenames; ++i) {
+      IBaseObject_ptr object = objects[size_t(i * (kObjects / kRenames))].in();
+      control->StageText(object->GetID(), "Name", (QStringLiteral("Переименовано ") + ListText(kObjects - i)).toUtf8().constData());
+      object->Update(CurrentUser);
+    }
+    timer.restart();
+    const bool done = RunLoopUntil([&] { return list->handled >= kRenames; }, 600000);
+    const double totalMs = double(timer.nsecsElapsed()) / 1e6;
+    const double handlingMs = list->firstRecord.isValid() ? double(list->firstRecord.nsecsElapsed()) / 1e6 : 0;
+    std::printf("\nTZynDSBaseObjectList of %d disciplines taking %d rename records from the development server\n",
+                kObjects, kRenames);
+    std::printf("%-22s %10.0f ms (%d creations, names stored)\n", "server set-up", createMs, kObjects);
+    std::printf("%-22s %10.0f ms\n", "list loaded", loadMs);
+    std::printf("%-22s %10d of %d\n", "records handled", list->handled, kRenames);
+    std::printf("%-22s %10.0f ms, %.0f records/s (first record to last; %.0f ms from the renames, polls included)\n",
+                "handling", handlingMs, handlingMs > 0 ? list->handled * 1000.0 / handlingMs : 0.0, totalMs);
+    if (!done) result = 1;
+    list.reset();
+    StopClientNotifications();
+    control->DropSession(session);
+    ReleaseClientObjects();
+    objects.clear();
+    ReleaseSessionGlobals();
+  }
+  TOrb::Shutdown();
+  return result;
+}
+
+int ReportLists(const char* Self) {
+  TResult list, view;
+  if (!RunChild(Self, "list", list) || !RunChild(Self, "listview", view)) {
+    std::fprintf(stderr, "bench_grid: a list child run failed\n");
+    return 2;
+  }
+  const double ratio = list.scrollMs / view.scrollMs;
+  std::printf("\n%d list rows (number, name, delete cells), 800 x 600, %d bar positions + %d wheel steps\n", kRows,
+              kBarSteps, kWheelSteps);
+  std::printf("%-22s %12s %12s\n", "", "TCustomDSList", "QListView");
+  std::printf("%-22s %10.0f ms %10.0f ms\n", "fill", list.fillMs, view.fillMs);
+  std::printf("%-22s %10.0f ms %10.0f ms   ratio %.2f (target <= 1.0)\n", "scroll and paint", list.scrollMs,
+              view.scrollMs, ratio);
+  std::printf("%-22s %10.1f MB %10.1f MB\n", "resident memory", list.residentKb / 1024.0, view.residentKb / 1024.0);
+  std::printf("%s\n", ratio <= 1.0 ? "list target met" : "LIST TARGET MISSED");
+  return ratio <= 1.0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--side") == 0) return RunSide(argc, argv, argv[2]);
+  if (argc == 2 && std::strcmp(argv[1], "--renames") == 0) return RunRenames(argc, argv);
+  const bool listsOnly = argc == 2 && std::strcmp(argv[1], "--lists-only") == 0;
+  int lists = ReportLists(argv[0]);
+  {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--renames")});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+      std::fprintf(stderr, "bench_grid: the rename run failed\n");
+      lists = std::max(lists, 2);
+    }
+  }
+  if (listsOnly) return lists;
   TResult grid, table;
   if (!RunChild(argv[0], "grid", grid) || !RunChild(argv[0], "table", table)) {
     std::fprintf(stderr, "bench_grid: a child run failed\n");
@@ -230,5 +522,5 @@ int main(int argc, char** argv) {
               (table.residentKb - table.baseKb) / 1024.0, addedRatio);
   const bool met = scrollRatio <= 1.0 && memoryRatio <= 1.5;
   std::printf("%s\n", met ? "targets met" : "TARGET MISSED");
-  return met ? 0 : 1;
+  return met && lists == 0 ? 0 : 1;
 }

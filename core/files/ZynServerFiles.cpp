@@ -17,7 +17,6 @@
 #include <mutex>
 #include <stdexcept>
 
-const char* const NotFoundText = "Файл не найден, приносим свои извинения.";
 const char* const ClientFileLockSuffix = "_Client";
 
 struct TClientFileLockEntry {

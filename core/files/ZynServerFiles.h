@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZynModules.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -11,9 +13,9 @@
 // server's file manager. A download runs on the calling thread under the lock of its file
 // name, so two threads asking for one file make one transfer.
 
-// The whole content of the file the server sends for a file it does not have (Windows-1251
-// on the wire). Such a file is never a valid cached copy.
-extern const char* const NotFoundText;
+// NotFoundText (ZynModules.h) is the whole content of the file the server sends for a file it
+// does not have (Windows-1251 on the wire). Such a file is never a valid cached copy.
+
 // Lock names are the file-name part of a path followed by this.
 extern const char* const ClientFileLockSuffix;
 

@@ -1,5 +1,82 @@
 // Information objects, their files, view data and links; digest articles and previews.
+#include <memory>
+
 #include "Handlers.h"
+#include "References.h"
 #include "ServerState.h"
 
-void RegisterInfoObjectHandlers(TServantHandlers& /*h*/) {}
+namespace {
+
+// A link's text range and its texts are kept as the client's record holds them.
+constexpr std::size_t kMaxLinkText = 1024;
+
+bool IsA(const TCall& call, std::int32_t id, const char* repoId) {
+  const auto info = call.state.store.Info(id);
+  return info && RepoIdIsA(info->repoId, repoId);
+}
+
+}  // namespace
+
+void RegisterInfoObjectHandlers(TServantHandlers& h) {
+  // Links are found by the object their data names, so a link made by CreateObject and
+  // SetLinkData belongs to its object without a second write.
+  h.IInfoObject_GetLinks = [](const TCall& call) -> TInfoObjectLinkSeq* {
+    const TAttrValue self = TObjectId{call.self};
+    const auto ids = call.state.store.Find([&](const TObjectInfo& info, const TAttributes& attrs) {
+      const auto owner = attrs.find("LinkData.InfoObject");
+      return owner != attrs.end() && owner->second == self &&
+             RepoIdIsA(info.repoId, IInfoObjectLinkToObject::_PD_repoId);
+    });
+    auto result = std::make_unique<TInfoObjectLinkSeq>();
+    result->length(static_cast<CORBA::ULong>(ids.size()));
+    for (CORBA::ULong i = 0; i < result->length(); ++i) (*result)[i] = MakeRef<IInfoObjectLinkToObject>(Refs(call), ids[i]);
+    return result.release();
+  };
+
+  h.IInfoObjectLinkToObject_SetLinkData = [](const TCall& call, const TIOLinkToObjectData& data) {
+    const std::int32_t object = IdOf(call, data.InfoObject);
+    if (object == 0 || object == call.self || !IsA(call, object, IInfoObject::_PD_repoId)) RefuseParam();
+    if (data.StartSelection < 0 || data.EndSelection <= data.StartSelection) RefuseParam();
+    const std::string source = data.Source.in() ? data.Source.in() : "";
+    const std::string hint = data.Hint.in() ? data.Hint.in() : "";
+    if (source.size() > 4 * kMaxLinkText || hint.size() > 4 * kMaxLinkText) RefuseParam();  // UTF-8 bytes
+    auto& store = call.state.store;
+    store.Stage(call.self, "LinkData.InfoObject", TObjectId{object});
+    store.Stage(call.self, "LinkData.BaseObject", TObjectId{IdOf(call, data.BaseObject)});
+    store.Stage(call.self, "LinkData.StartSelection", std::int64_t{data.StartSelection});
+    store.Stage(call.self, "LinkData.EndSelection", std::int64_t{data.EndSelection});
+    store.Stage(call.self, "LinkData.Source", source);
+    store.Stage(call.self, "LinkData.Hint", hint);
+    // A link is its object's owner's: whoever may change the object may later delete it.
+    if (call.state.IsUserObject(call.self))
+      store.Stage(call.self, "Owner", store.GetAs<TObjectId>(object, "Owner"));
+  };
+
+  h.IVarnel_FindDigestArticle = [](const TCall& call, const char* linkText) -> IDigestArticle_ptr {
+    const TAttrValue name = std::string(linkText ? linkText : "");
+    const auto found = call.state.store.Find([&](const TObjectInfo& info, const TAttributes& attrs) {
+      const auto it = attrs.find("Name");
+      return it != attrs.end() && it->second == name && RepoIdIsA(info.repoId, IDigestArticle::_PD_repoId);
+    });
+    return found.empty() ? IDigestArticle::_nil() : MakeRef<IDigestArticle>(Refs(call), found.front());
+  };
+
+  // The preview is kept as the client receives it (zlib, level 1, of a bitmap file).
+  h.IVarnel_GetPreviewPicture = [](const TCall& call, const char* guid) -> TTalSchoolPicture* {
+    auto result = std::make_unique<TTalSchoolPicture>();
+    const auto found = call.state.store.FindByAttribute("GUID", std::string(guid ? guid : ""));
+    if (found.empty()) return result.release();
+    const auto bytes = call.state.store.GetAs<TBytes>(found.front(), "PreviewPicture");
+    result->length(static_cast<CORBA::ULong>(bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), result->get_buffer());
+    return result.release();
+  };
+
+  // The media file is a field of the files record that GetFilesInfo reads; a new object has
+  // no sound file.
+  h.IInfoObject_SetMediaFile = [](const TCall& call, const char* mediaFile) {
+    TObjectStore& store = call.state.store;
+    store.Stage(call.self, "FilesInfo.MediaFile", std::string(mediaFile ? mediaFile : ""));
+    if (!store.Get(call.self, "FilesInfo.SoundFile")) store.Stage(call.self, "FilesInfo.SoundFile", std::string());
+  };
+}

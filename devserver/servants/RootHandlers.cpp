@@ -1,7 +1,9 @@
 // IVarnel, the root object.
 #include <iostream>
+#include <memory>
 
 #include "Handlers.h"
+#include "References.h"
 #include "Schema.h"
 #include "ServerState.h"
 
@@ -36,7 +38,7 @@ void RegisterRootHandlers(TServantHandlers& h) {
     const auto interface = InterfaceOfTypeCode(typeCode);
     const auto repoId = interface ? RepoIdOfInterface(*interface) : std::nullopt;
     if (!repoId) RefuseParam();
-    const std::int32_t id = call.state.CreateUserObject(typeCode, *repoId);
+    const std::int32_t id = call.state.CreateUserObject(typeCode, *repoId, NewObjectAttributes(typeCode));
     call.state.PublishChange(2, id);
     return MakeRef<IBaseObject>(Refs(call), id);
   };
@@ -50,10 +52,23 @@ void RegisterRootHandlers(TServantHandlers& h) {
         ILessonTestTypeClassification::_PD_repoId, ILessonTestTypeSortSequence::_PD_repoId,
         ILessonTestTypeInterSelect::_PD_repoId,    ILessonTestTypeInputSomeTextSmall::_PD_repoId,
     };
-    if (testType < 1 || testType > 10) RefuseParam();
-    const std::int32_t id = call.state.CreateUserObject(28, kinds[testType - 1]);
+    // Any other value makes a plain test that keeps the value as its kind.
+    const char* repoId = testType >= 1 && testType <= 10 ? kinds[testType - 1] : ILessonTest::_PD_repoId;
+    const std::int32_t id = call.state.CreateUserObject(28, repoId, NewObjectAttributes(28, testType));
     call.state.PublishChange(2, id);
     return MakeRef<ILessonTest>(Refs(call), id);
+  };
+
+  h.IVarnel_GetInfoObjectBrowserTypes = [](const TCall& call) -> TInfoObjectBrowserTypeSeq* {
+    // Every viewer type of the content, in id order.
+    const auto ids = call.state.store.Find([](const TObjectInfo& info, const TAttributes&) {
+      return RepoIdIsA(info.repoId, IInfoObject_BrowserType::_PD_repoId);
+    });
+    auto result = std::make_unique<TInfoObjectBrowserTypeSeq>();
+    result->length(static_cast<CORBA::ULong>(ids.size()));
+    for (CORBA::ULong i = 0; i < result->length(); ++i)
+      (*result)[i] = MakeRef<IInfoObject_BrowserType>(Refs(call), ids[i]);
+    return result.release();
   };
 
   h.IVarnel_GetObjectByID = [](const TCall& call, CORBA::Long id) -> IBaseObject_ptr {

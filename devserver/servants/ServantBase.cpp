@@ -81,6 +81,7 @@ void RefuseParam() { throw CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO); }
 
 TCall TServantBase::Begin(const char* operation) const {
   TServerState& state = State();
+  state.CountCall(operation);
   const std::int32_t id = state.refs->CurrentId();
   if (id == 0 || !state.store.Exists(id)) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
   return TCall{state, id, operation};

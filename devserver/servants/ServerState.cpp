@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string_view>
 
 #include "TftpServer.h"
 #include "ZynVersion.h"
@@ -69,6 +70,23 @@ std::int32_t TServerState::CreateList(std::vector<std::int32_t> items) {
   return id;
 }
 
+std::int32_t TServerState::CreateTypedList(std::vector<std::int32_t> items, std::string listRepoId) {
+  TStringList repoIds;
+  for (const std::int32_t item : items) {
+    const auto info = store.Info(item);
+    repoIds.push_back(info ? info->repoId : std::string());
+  }
+  const std::int32_t id = store.Create(
+      0, std::move(listRepoId), {{"Items", TObjectIdList{std::move(items)}}, {"ItemRepoIds", std::move(repoIds)}});
+  std::lock_guard lock(objectsMutex_);
+  lists_.push_back(id);
+  while (lists_.size() > limits.maxLists) {
+    store.Remove(lists_.front());
+    lists_.pop_front();
+  }
+  return id;
+}
+
 std::int32_t TServerState::FindUserByLogin(const std::string& login) const {
   const auto ids = store.Find([&](const TObjectInfo& info, const TAttributes& attrs) {
     const auto it = attrs.find("Login");
@@ -88,11 +106,13 @@ void TServerState::RequireUserObject(std::int32_t id) const {
   }
   const auto info = store.Info(id);
   if (!info || store.GetAs<bool>(id, "IsTal")) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+  // Never stored: nobody else can have seen it, and it has no owner yet.
+  if (info->owner == 0 && !store.IsStored(id)) return;
   RequireSession(info->owner);
 }
 
-std::int32_t TServerState::CreateUserObject(std::int32_t type, std::string repoId) {
-  const std::int32_t id = store.Create(type, std::move(repoId));
+std::int32_t TServerState::CreateUserObject(std::int32_t type, std::string repoId, TAttributes attrs) {
+  const std::int32_t id = store.Create(type, std::move(repoId), std::move(attrs), false);
   std::lock_guard lock(objectsMutex_);
   userObjects_.insert(id);
   return id;
@@ -147,6 +167,27 @@ void TServerState::StopFileTransfer() {
 bool TServerState::RestartFileTransfer(std::uint16_t port, std::string* error) {
   std::lock_guard lock(tftpMutex_);
   return tftp_ && tftp_->Restart(port, error);
+}
+
+void TServerState::CountCall(const char* operation) {
+  std::lock_guard lock(callsMutex_);
+  const std::string_view name(operation ? operation : "");
+  const auto it = calls_.find(name);
+  if (it != calls_.end())
+    ++it->second;
+  else
+    calls_.emplace(std::string(name), 1);
+}
+
+std::int64_t TServerState::CallCount(const std::string& operation) const {
+  std::lock_guard lock(callsMutex_);
+  const auto it = calls_.find(operation);
+  return it == calls_.end() ? 0 : it->second;
+}
+
+void TServerState::ResetCallCounts() {
+  std::lock_guard lock(callsMutex_);
+  calls_.clear();
 }
 
 std::vector<std::uint8_t> TServerState::VersionRecord() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -48,6 +49,10 @@ class TServerState {
   // say for whom, so lists are not tied to sessions: the oldest is removed once there are
   // more than limits.maxLists.
   std::int32_t CreateList(std::vector<std::int32_t> items);
+  // The same as an interface derived from IBaseObjectList (ILessonItemList); the items'
+  // interfaces are kept too, so that an item deleted meanwhile is still handed out as a
+  // reference (whose calls then raise OBJECT_NOT_EXIST), as a real server's list holds it.
+  std::int32_t CreateTypedList(std::vector<std::int32_t> items, std::string listRepoId);
   // The user object with that login; 0 when there is none.
   std::int32_t FindUserByLogin(const std::string& login) const;
 
@@ -55,11 +60,13 @@ class TServerState {
   // user (an id from a client's reference; 0 for nil) must hold an active session.
   void RequireSession(std::int32_t user) const;
   // id must be user-made (see CreateUserObject), not supplied content (IsTal), and owned
-  // by a user who holds an active session. Everything else is the server's: the root,
-  // managers, school, roles, users, sessions, lists, options and the content.
+  // by a user who holds an active session, or never stored yet (a client's new object that
+  // it drops again). Everything else is the server's: the root, managers, school, roles,
+  // users, sessions, lists, options and the content.
   void RequireUserObject(std::int32_t id) const;
   // Objects made by clients at run time (CreateObject, Copy): the only ones they may delete.
-  std::int32_t CreateUserObject(std::int32_t type, std::string repoId);
+  // A new object reads ID 0 until its first Update; attrs are its defaults.
+  std::int32_t CreateUserObject(std::int32_t type, std::string repoId, TAttributes attrs = {});
   bool IsUserObject(std::int32_t id) const;
   std::optional<std::int32_t> CopyAsUserObject(std::int32_t id, std::int32_t owner);
   // Removes a user-made object and tells the subscribers; false when it is not (or no
@@ -79,6 +86,11 @@ class TServerState {
   // cannot be bound.
   bool RestartFileTransfer(std::uint16_t port, std::string* error = nullptr);
 
+  // Calls served, by "Interface.Operation", for tests that count remote calls.
+  void CountCall(const char* operation);
+  std::int64_t CallCount(const std::string& operation) const;
+  void ResetCallCounts();
+
   std::vector<std::uint8_t> VersionRecord() const;
   void SetVersionRecord(std::vector<std::uint8_t> record);
   std::string UpdateFileName() const;
@@ -92,6 +104,9 @@ class TServerState {
   std::string updateFileName_;
   mutable std::mutex tftpMutex_;
   std::unique_ptr<TTftpServer> tftp_;
+
+  mutable std::mutex callsMutex_;
+  std::map<std::string, std::int64_t, std::less<>> calls_;
 
   mutable std::mutex objectsMutex_;
   std::set<std::int32_t> userObjects_;

@@ -112,7 +112,9 @@ TEST_F(DevServerTest, UpdateNeedsAnActiveSessionAndNotifiesFollowersOfTheType) {
 
   IClass_var cls = IClass::_narrow(IBaseObject_var(root_->CreateObject(3)));
   ASSERT_FALSE(CORBA::is_nil(cls));
-  control_->StageText(cls->GetID(), "Name", "7 «В»");
+  // Not stored yet: the server's id of it comes from the control.
+  EXPECT_EQ(cls->GetID(), 0);
+  control_->StageText(control_->GetStoreID(cls), "Name", "7 «В»");
   EXPECT_THROW(cls->Update(noSession), CORBA::NO_PERMISSION);
   EXPECT_THROW(cls->Update(IUser::_nil()), CORBA::NO_PERMISSION);
   EXPECT_STREQ(CORBA::String_var(cls->GetName()), "");

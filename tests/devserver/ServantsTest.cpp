@@ -229,6 +229,7 @@ TEST_F(ServedObjectsTest, BaseObjectGettersAnswerForEveryKindOfObject) {
       {"options", user_->GetOptions(), false, userId},
       {"list", IBaseObject::_duplicate(classes), false, 0},
       {"content class", classes->GetItem(0), true, 0},
+      // A client's new object has no server id until it is first stored.
       {"created", IBaseObject::_duplicate(created), false, 0},
       {"copy", created->Copy(user_), false, userId},
   };
@@ -236,7 +237,10 @@ TEST_F(ServedObjectsTest, BaseObjectGettersAnswerForEveryKindOfObject) {
     SCOPED_TRACE(o.what);
     ASSERT_FALSE(CORBA::is_nil(o.object));
     try {
-      EXPECT_GT(o.object->GetID(), 0);
+      if (o.object->_is_equivalent(created))
+        EXPECT_EQ(o.object->GetID(), 0);
+      else
+        EXPECT_GT(o.object->GetID(), 0);
       EXPECT_GT(o.object->GetObjectKey(), 0);
       o.object->GetObjectType();
       EXPECT_EQ(std::strlen(CORBA::String_var(o.object->GetGUID())), 38u);

@@ -99,7 +99,8 @@ TEST_F(ServerLimitsTest, DeleteIsRefusedForEverythingButUserMadeObjectsOfActiveU
   IUser_var teacher = Teacher();
   IBaseObjectList_var classes = IUserTeacher_var(IUserTeacher::_narrow(teacher))->GetClasses();
   ASSERT_GT(classes->GetCount(), 0);
-  IBaseObject_var created = root_->CreateObject(3);  // user-made, but nobody's
+  IBaseObject_var created = root_->CreateObject(3);  // user-made, stored, but nobody's
+  created->Update(teacher);
   // User-made and owned by a user whose session then ends.
   const CORBA::Long studentSession = control_->OpenSession("student1");
   IUser_var student = IActiveUser_var(Session(studentSession))->GetUser();
@@ -141,10 +142,14 @@ TEST_F(ServerLimitsTest, DeleteIsRefusedForEverythingButUserMadeObjectsOfActiveU
   files_->CloseFile(files_->OpenFile("still-works.txt", true, 0));
   EXPECT_TRUE(QFile::exists(server_->filesDir() + "/still-works.txt"));
 
-  // A user-made object whose owner holds a session is the one thing a client may delete.
+  // A user-made object whose owner holds a session is what a client may delete, and one it
+  // made and never stored.
   IBaseObject_var mine = created->Copy(teacher);
   mine->Delete();
   EXPECT_THROW(mine->GetID(), CORBA::OBJECT_NOT_EXIST);
+  IBaseObject_var dropped = root_->CreateObject(58);
+  EXPECT_NO_THROW(dropped->Delete());
+  EXPECT_THROW(dropped->GetObjectKey(), CORBA::OBJECT_NOT_EXIST);
 }
 
 TEST_F(ServerLimitsTest, ChangesNeedAUserWithAnActiveSession) {
@@ -234,7 +239,7 @@ TEST_F(ServerLimitsTest, QueuesKeepTheNewestAndCountWhatTheyDrop) {
     TLongSeq attrs;
     attrs.length(1);
     attrs[0] = i;
-    control_->QueueChange(1, object->GetID(), attrs);
+    control_->QueueChange(1, control_->GetStoreID(object), attrs);
     TActiveUserMessage message{};
     message.Session = IActiveUser::_duplicate(session);
     message.Code = i;

@@ -220,7 +220,12 @@ TEST_F(Conversions, ObjectsLookedUpByIdOrGuidKeepTheirInterface) {
   EXPECT_TRUE(CORBA::is_nil(IBaseObject_var(root_->GetObjectByID(987654321))));
   EXPECT_TRUE(CORBA::is_nil(IBaseObject_var(root_->GetObjectByGUID("{00000000-0000-0000-0000-000000000000}"))));
   EXPECT_TRUE(CORBA::is_nil(IBaseObject_var(root_->GetObjectByGUID(""))));
-  for (const CORBA::Long kind : {0, 11, -1}) EXPECT_THROW(root_->CreateLessonTest(kind), CORBA::BAD_PARAM) << kind;
+  // Test kinds outside 1..10 make a plain test of no kind.
+  for (const CORBA::Long kind : {0, 11, -1}) {
+    ILessonTest_var test = root_->CreateLessonTest(kind);
+    EXPECT_FALSE(CORBA::is_nil(test)) << kind;
+    EXPECT_TRUE(CORBA::is_nil(ILessonTestTypeYesNo::_narrow(test))) << kind;
+  }
 }
 
 TEST_F(Conversions, RootAndSelfAssignment) {

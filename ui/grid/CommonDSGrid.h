@@ -65,7 +65,7 @@ class TCommonDSGrid : public QWidget {
   int GetRowTop(int Index);
   void UpdateRows(int From, int To) { LayoutRows(From, To, true); }
   void InvalidateGraphic(TCommonDSGraphic* Element);
-  void ClearRows();
+  virtual void ClearRows();
   void DrawToGraphic(QImage* Graphic);
   bool IsDestroying() const { return destroying_; }
   // The canvas of the off-screen bitmap that rows and cells paint on.

@@ -99,7 +99,8 @@ class NotifyServerTest : public ::testing::Test {
   // A new class on the server named Name (a creation and a change record for followers).
   IClass_var NewClass(const char* Name) {
     IClass_var cls = IClass::_narrow(IBaseObject_var(ServerRoot->CreateObject(kClass)));
-    control_->StageText(cls->GetID(), "Name", Name);
+    // A new object has no id until it is first stored.
+    control_->StageText(control_->GetStoreID(cls), "Name", Name);
     cls->Update(CurrentUser);
     return cls;
   }
@@ -176,7 +177,8 @@ TEST_F(NotifyServerTest, ChangesFollowTheFilterWhileCreationsAndDeletionsAlwaysA
   EXPECT_EQ(parents[2].Kind, 0);
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_EQ(groups[0].Type, kGroup);
-  EXPECT_EQ(groups[0].ID, group->GetID());
+  // The creation record names the object the server made, whose own id reads 0 until stored.
+  EXPECT_EQ(groups[0].ID, control_->GetStoreID(group));
 }
 
 // The client object drops its cached name and takes the record's owner before any

@@ -1,0 +1,200 @@
+// Opening a lesson: from the lesson's reference until the first item's model is in the
+// lesson-objects pool and its media files are in an empty cache, against the floor made of the
+// same remote calls one after another with the stubs plus the TFTP downloads of the same files.
+// Then the resident memory after opening and closing the 40-item lesson 20 times.
+//
+//   bench_lesson_open [--rounds N]
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "DevControl.h"
+#include "DevServer.h"
+#include "Orb.h"
+#include "ZynClientNotifyManager.h"
+#include "ZynGlobalVariables.h"
+#include "ZynIntfConversions.h"
+#include "ZynLCLessonObjectsPool.h"
+#include "ZynLCUtils.h"
+#include "ZynMediaDownloader.h"
+#include "ZynServerFiles.h"
+#include "ZynVNApplication.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const char* const kBenchLesson = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B05}";
+
+void ClearFolder(const QString& folder) {
+  QDir dir(folder);
+  dir.removeRecursively();
+  QDir().mkpath(folder);
+}
+
+long ResidentKiB() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+  return -1;
+}
+
+// The media names of a slide model's items.
+QStringList MediaOf(TZynVRLLessonST* model) {
+  QStringList names;
+  if (TZynVRLLessonSlide* slide = AsSlideModel(model))
+    for (const auto& item : slide->Items)
+      if (!item->StaticIO.MediaPath.isEmpty()) names << item->StaticIO.MediaPath;
+  return names;
+}
+
+// The program's way: the pool's loader builds the first item while the main thread asks for it;
+// its media go through the cache.
+bool OpenWithPool(ILesson_ptr lesson) {
+  TZynLCLessonItemsPool& pool = *LessonObjectsPool()->Models;
+  const ILessonItemList_var items = lesson->GetLessonItems();
+  pool.StartLoading(items);
+  const ILessonItem_var first = items->GetLessonItem(0);
+  const CORBA::Long key = first->GetObjectKey();
+  TZynVRLLessonSTPtr model = pool.GetModel(key);
+  if (!model) model = pool.AddModel(key, CreateLessonSTModel(first));
+  if (!model) return false;
+  for (const QString& name : MediaOf(model.get())) {
+    QString local;
+    FetchCachedFile(name, QString(), QString(), local);
+    if (local == name) return false;
+  }
+  return true;
+}
+
+// The floor: the same remote calls one after another, then the TFTP downloads.
+bool OpenBare(ILesson_ptr lesson, const QString& host, int port, const QString& cache) {
+  const ILessonItemList_var items = lesson->GetLessonItems();
+  if (items->GetCount() < 1) return false;
+  const ILessonItem_var first = items->GetLessonItem(0);
+  first->GetObjectKey();
+  if (first->GetObjectType() != 25) return false;
+  const ILessonSlide_var slide = ILessonSlide::_narrow(first);
+  TLIObjectSeq_var objects = slide->GetLIObjects();
+  QStringList names;
+  for (CORBA::ULong i = 0; i < objects->length(); ++i) {
+    objects[i]->GetPlacement();
+    objects[i]->GetIsTal();
+    const IInfoObject_var info = objects[i]->GetInfoObject();
+    if (CORBA::is_nil(info)) continue;
+    const TIOFilesInfo_var files = info->GetFilesInfo();
+    names << QString::fromUtf8(files->MediaFile.in());
+  }
+  for (const QString& name : names)
+    if (!TftpGet(host, port, name, cache + FileNamePart(name))) return false;
+  return true;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  int rounds = 15;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
+#ifdef VINTOR_DEVSERVER_PATH
+  if (qEnvironmentVariableIsEmpty("VINTOR_DEVSERVER")) qputenv("VINTOR_DEVSERVER", VINTOR_DEVSERVER_PATH);
+#endif
+
+  DevServer::Options options;
+  options.sessionLogins = {"teacher1"};
+  DevServer server(options);
+  QString error;
+  if (!server.start(&error)) {
+    std::fprintf(stderr, "cannot start the development server: %s\n", qPrintable(error));
+    return 1;
+  }
+  QTemporaryDir settings;
+  CreateVNApplication(QString(), settings.filePath("Tal_School.ini"));
+  VNApplication()->Options().NameServer = "127.0.0.1";
+  VNApplication()->Options().ORBPort = server.port();
+  if (!VNApplication()->Connect()) return 1;
+  LoginWithParams(server.sessions()[0], 0);
+  const IVarnelControl_var control = ConnectControl(server);
+  const ILesson_var lesson = AsLesson(IBaseObject_var(control->FindObjectByGUID(kBenchLesson)));
+  if (CORBA::is_nil(lesson)) return 1;
+  const QString cache = VNApplication()->Options().CachePath;
+
+  // One warm-up of each, then alternating rounds, each from an empty cache and an empty pool.
+  std::vector<double> pooled, bare;
+  for (int round = -1; round < rounds; ++round) {
+    ClearFolder(cache);
+    CreateLessonObjectsPool();
+    auto start = Clock::now();
+    if (!OpenWithPool(lesson)) return 1;
+    const double a = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    FreeLessonObjectsPool();  // stops the loader, which goes on with the other items meanwhile
+
+    ClearFolder(cache);
+    start = Clock::now();
+    if (!OpenBare(lesson, "127.0.0.1", server.tftpPort(), cache)) return 1;
+    const double b = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (round >= 0) {
+      pooled.push_back(a);
+      bare.push_back(b);
+    }
+  }
+  const double a = Median(pooled), b = Median(bare);
+  std::printf("lesson open (first item's model and media, %d rounds, median): %.2f ms\n", rounds, a);
+  std::printf("floor (same calls one after another, same TFTP downloads):   %.2f ms\n", b);
+  std::printf("ratio: %.2f (target at most 1.20)\n", a / b);
+
+  // Opening and closing the 40-item lesson 20 times: every model built and drawn, then released.
+  CreateLessonObjectsPool();
+  TZynLCLessonItemsPool& pool = *LessonObjectsPool()->Models;
+  long afterFirst = 0;
+  std::size_t modelsAfterFirst = 0;
+  for (int round = 1; round <= 20; ++round) {
+    const ILessonItemList_var items = lesson->GetLessonItems();
+    pool.StartLoading(items);
+    while (pool.Loading()) QThread::msleep(1);
+    const CORBA::Long count = items->GetCount();
+    TLessonItemSeq seq;
+    seq.length(static_cast<CORBA::ULong>(count));
+    for (CORBA::Long i = 0; i < count; ++i) {
+      seq[static_cast<CORBA::ULong>(i)] = items->GetLessonItem(i);
+      QImage picture(132, 84, QImage::Format_RGB32);
+      bool usedDefault = false;
+      DrawItemThumbnail(&picture, usedDefault, seq[static_cast<CORBA::ULong>(i)].in(), 0);
+    }
+    pool.StopLoading();
+    pool.ChangeUseCounts(seq, false);
+    RemoveUnusedModels(pool);
+    if (round == 1) {
+      afterFirst = ResidentKiB();
+      modelsAfterFirst = pool.Count();
+    }
+  }
+  std::printf("open and close 20 times: models %zu after the first, %zu after the last; "
+              "resident %ld KiB after the first, %ld KiB after the last\n",
+              modelsAfterFirst, pool.Count(), afterFirst, ResidentKiB());
+
+  FreeLessonObjectsPool();
+  WaitForMediaDownloads();
+  FreeVNApplication();
+  StopClientNotifications();
+  ReleaseSessionGlobals();
+  TOrb::Shutdown();
+  return 0;
+}

@@ -1,0 +1,451 @@
+#include "FramePosition.h"
+
+#include "FormPositionOnFullScreen.h"
+#include "FramePlayerPanel.h"
+#include "FrameWebView.h"
+
+#include "RichEditTal.h"
+
+#include <QAudioOutput>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVideoWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Widgets of a shown position go with deleteLater: a link click may clear the frame from
+// inside the rich edit's own event.
+template <class T>
+void Discard(std::unique_ptr<T>& owned) {
+  if (T* object = owned.release()) {
+    if constexpr (std::is_base_of_v<QWidget, T>) object->hide();
+    object->deleteLater();
+  }
+}
+
+void Discard(QWidget*& widget) {
+  if (!widget) return;
+  widget->hide();
+  widget->deleteLater();
+  widget = nullptr;
+}
+
+}  // namespace
+
+TFramePosition::TFramePosition(QWidget* parent)
+    : QWidget(parent), FullScreenButton(new QToolButton(this)), splash_(new QLabel(this)) {
+  FullScreenButton->setToolTip(QStringLiteral("Во весь экран"));
+  FullScreenButton->setAutoRaise(true);
+  FullScreenButton->setText(QStringLiteral("⛶"));
+  FullScreenButton->hide();
+  connect(FullScreenButton, &QToolButton::clicked, this, &TFramePosition::FullScreenButtonClicked);
+  splash_->setAlignment(Qt::AlignCenter);
+  splash_->hide();
+}
+
+TFramePosition::~TFramePosition() {
+  if (player_) player_->stop();
+  if (soundPlayer_) soundPlayer_->stop();
+}
+
+TFramePosition::TWebViewFactory& TFramePosition::WebViewFactory() {
+  static TWebViewFactory factory = MakeFrameWebView;
+  return factory;
+}
+
+QString TFramePosition::NoPlayerText() {
+  return QStringLiteral("Этот объект не может быть воспроизведён на этом компьютере.");
+}
+
+void TFramePosition::SetScale(double Scale) {
+  if (Scale <= 0 || Scale == scale_) return;
+  scale_ = Scale;
+  ArrangePosition();
+}
+
+void TFramePosition::SetPreviewMode(bool Preview) { previewMode_ = Preview; }
+
+QSize TFramePosition::PictureSize() const {
+  if (movie_) return movie_->currentImage().size();
+  return picture_.size();
+}
+
+bool TFramePosition::DownloadSplashShown() const { return !splash_->isHidden(); }
+
+QString TFramePosition::NoPlayerCaption() const {
+  QWidget* box = noPlayer_ ? noPlayer_ : empty_;
+  if (!box) return QString();
+  const auto* caption = box->findChild<QLabel*>(QStringLiteral("caption"));
+  return caption ? caption->text() : QString();
+}
+
+void TFramePosition::ShowPosition(bool FullScreen, bool AutoPlay, bool Loop, bool Fit) {
+  autoPlay_ = AutoPlay;
+  loop_ = Loop;
+  fit_ = Fit;
+  struct TAfterShow {
+    TFramePosition* frame;
+    ~TAfterShow() {
+      frame->HideDownloadSplash();
+      frame->DoAfterShowPosition();
+    }
+  } afterShow{this};
+  ClearPosition();
+  DoBeforeLoadFramePosition();
+  CheckBrowserType();
+  LoadMediaFile(0, AutoPlay);
+  FullScreenButton->setVisible(FullScreen);
+  FullScreenButton->raise();
+  ArrangePosition();
+}
+
+void TFramePosition::ShowEmptyPosition(bool NoPicture, bool KeepButton) {
+  ClearPosition();
+  emptyShown_ = true;
+  if (!KeepButton) FullScreenButton->hide();
+  if (!NoPicture) {
+    auto* label = new QLabel(this);
+    label->setAlignment(Qt::AlignCenter);
+    label->setPixmap(QPixmap::fromImage(GetEmptyPositionImage()));
+    empty_ = label;
+  } else if (previewMode_) {
+    empty_ = MakePreview(false);
+  }
+  if (empty_) {
+    SetMouseEvents(empty_);
+    empty_->show();
+  }
+  FullScreenButton->raise();
+  ArrangePosition();
+}
+
+void TFramePosition::StopAllMedia() {
+  if (player_) player_->stop();
+  if (soundPlayer_) soundPlayer_->stop();
+  if (movie_) movie_->stop();
+  for (TFramePosition* inner : findChildren<TFramePosition*>()) {
+    if (inner->player_) inner->player_->stop();
+    if (inner->soundPlayer_) inner->soundPlayer_->stop();
+    if (inner->movie_) inner->movie_->stop();
+  }
+}
+
+void TFramePosition::ShowFullScreen() {
+  if (fullScreenForm_) return;
+  std::unique_ptr<TFormPositionOnFullScreen> form = CreateFullScreenForm();
+  if (!form) return;
+  form->MakeFrame();
+  if (TFramePosition* frame = form->Frame()) frame->StaticIO = StaticIO;
+  fullScreenForm_ = form.get();
+  StopAllMedia();
+  DoShowFSForm(*form);
+  fullScreenByButton_ = false;
+}
+
+TFormPositionOnFullScreen* TFramePosition::FullScreenForm() const { return fullScreenForm_.data(); }
+
+void TFramePosition::CloseFullScreen() {
+  if (fullScreenForm_) fullScreenForm_->reject();
+}
+
+void TFramePosition::FullScreenButtonClicked() {
+  fullScreenByButton_ = true;
+  ShowFullScreen();
+}
+
+void TFramePosition::DoBeforeLoadFramePosition() {
+  ClearPosition();
+  ShowDownloadSplash();
+}
+
+std::unique_ptr<TFormPositionOnFullScreen> TFramePosition::CreateFullScreenForm() {
+  return std::make_unique<TFormPositionOnFullScreen>(window());
+}
+
+void TFramePosition::DoShowFSForm(TFormPositionOnFullScreen& Form) {
+  Form.show();
+  Form.PreparePosition();
+  Form.exec();
+}
+
+std::unique_ptr<TRichEditTal> TFramePosition::CreateRichEdit() { return std::make_unique<TRichEditTal>(); }
+
+QImage TFramePosition::GetEmptyPositionImage() { return CreateSignBitmap(); }
+
+void TFramePosition::CheckBrowserType() {
+  if (StaticIO.Kind == 2 || !FrameFileExtension(StaticIO.MediaPath).isEmpty()) return;
+  QFile file(StaticIO.MediaPath);
+  if (file.open(QIODevice::ReadOnly) && file.read(5) == "{\\rtf") StaticIO.Kind = 2;
+}
+
+void TFramePosition::GetFittedSize(int MaxWidth, int MaxHeight, QSize& Size, double Scale) {
+  Size = QSize(MaxWidth, MaxHeight);
+  if (Scale > 0 && Scale != scale_) scale_ = Scale;
+  if (richEdit_) {
+    Size.setHeight(richEdit_->TextHeight(Size.width()));
+  } else {
+    const QSize natural = PictureSize();
+    if (!natural.isEmpty()) Size = FitWithoutEnlarging(natural, Size);
+  }
+  Size = Size.boundedTo(QSize(MaxWidth, MaxHeight));
+}
+
+void TFramePosition::SetMouseEvents(QWidget* Control) {
+  if (!Control) return;
+  Control->installEventFilter(this);
+  Control->setCursor(previewMode_ ? GetZoomCursor() : QCursor(Qt::ArrowCursor));
+}
+
+void TFramePosition::DoTextLinkClick(const QString& LinkText) {
+  if (OnDigestArticleClick) OnDigestArticleClick(LinkText);
+}
+
+QString TFramePosition::LinkText(const TRichEditTal& Edit, int Index) {
+  const TTextHyperLink link = Edit.HyperLink(Index);
+  QTextCursor c(Edit.document());
+  c.setPosition(link.StartPos);
+  c.setPosition(link.EndPos, QTextCursor::KeepAnchor);
+  return c.selectedText();
+}
+
+void TFramePosition::ShowDownloadSplash() {
+  const QImage picture = GetDownloadSplash();
+  splash_->setPixmap(QPixmap::fromImage(picture));
+  splash_->setGeometry(rect());
+  splash_->show();
+  splash_->raise();
+  splash_->repaint();
+}
+
+void TFramePosition::HideDownloadSplash() { splash_->hide(); }
+
+void TFramePosition::ClearPosition() {
+  if (player_) player_->stop();
+  if (soundPlayer_) soundPlayer_->stop();
+  Discard(richEdit_);
+  Discard(player_);
+  Discard(soundPlayer_);
+  Discard(audio_);
+  Discard(soundAudio_);
+  Discard(movie_);
+  QWidget* video = video_;
+  Discard(video);
+  video_ = nullptr;
+  QWidget* panel = panel_;
+  Discard(panel);
+  panel_ = nullptr;
+  QWidget* picture = pictureLabel_;
+  Discard(picture);
+  pictureLabel_ = nullptr;
+  Discard(empty_);
+  Discard(webView_);
+  Discard(noPlayer_);
+  picture_ = QImage();
+  display_ = TFrameDisplay::None;
+  emptyShown_ = false;
+}
+
+bool TFramePosition::LoadMediaFile(int /*Index*/, bool /*Flag*/) {
+  const QString media = StaticIO.MediaPath.trimmed();
+  display_ = FrameDisplayOf(media, StaticIO.Kind);
+  switch (display_) {
+    case TFrameDisplay::Picture: LoadPicture(media); break;
+    case TFrameDisplay::Text: LoadText(media); break;
+    case TFrameDisplay::Media: LoadMedia(media, !IsSoundFile(media)); break;
+    case TFrameDisplay::WebPage: LoadWebPage(media); break;
+    case TFrameDisplay::NoPlayer: LoadNoPlayer(); break;
+    case TFrameDisplay::None: break;
+  }
+  // A sound beside a picture (or alone) plays too.
+  if (!StaticIO.SoundPath.trimmed().isEmpty() && display_ != TFrameDisplay::Media) {
+    LoadSound(StaticIO.SoundPath.trimmed());
+    if (display_ == TFrameDisplay::None) display_ = TFrameDisplay::Media;
+  }
+  HideDownloadSplash();
+  return display_ != TFrameDisplay::None;
+}
+
+void TFramePosition::LoadPicture(const QString& Path) {
+  pictureLabel_ = new QLabel(this);
+  pictureLabel_->setAlignment(Qt::AlignCenter);
+  pictureLabel_->setScaledContents(true);
+  if (FrameFileExtension(Path) == QLatin1String("gif")) {
+    auto movie = std::make_unique<QMovie>(Path);
+    if (movie->isValid() && movie->frameCount() > 1) {
+      movie_ = std::move(movie);
+      movie_->jumpToFrame(0);
+      pictureLabel_->setMovie(movie_.get());
+      movie_->start();
+    }
+  }
+  if (!movie_) {
+    QImageReader reader(Path);
+    reader.setDecideFormatFromContent(true);
+    picture_ = reader.read();
+    pictureLabel_->setPixmap(QPixmap::fromImage(picture_));
+  }
+  SetMouseEvents(pictureLabel_);
+  pictureLabel_->show();
+}
+
+void TFramePosition::LoadText(const QString& Path) {
+  richEdit_ = CreateRichEdit();
+  if (!richEdit_) return;
+  richEdit_->setParent(this);
+  richEdit_->setReadOnly(!EditableText);
+  connect(richEdit_.get(), &TRichEditTal::HyperLinkClick, this,
+          [this](TRichEditTal* edit, int index) { DoTextLinkClick(LinkText(*edit, index)); });
+  richEdit_->LoadREDataFromFile(Path);
+  richEdit_->SetModified(false);
+  richEdit_->show();
+}
+
+void TFramePosition::MakePlayerPanel(QMediaPlayer* Player) {
+  panel_ = new TFramePlayerPanel(this);
+  connect(panel_->PlayButton, &QToolButton::clicked, Player, &QMediaPlayer::play);
+  connect(panel_->PauseButton, &QToolButton::clicked, Player, &QMediaPlayer::pause);
+  connect(panel_->StopButton, &QToolButton::clicked, Player, &QMediaPlayer::stop);
+  QSlider* track = panel_->Track;
+  connect(Player, &QMediaPlayer::durationChanged, track, [track](qint64 d) { track->setRange(0, int(d)); });
+  connect(Player, &QMediaPlayer::positionChanged, track, [track](qint64 p) {
+    if (!track->isSliderDown()) track->setValue(int(p));
+  });
+  connect(track, &QSlider::sliderMoved, Player, [Player](int p) { Player->setPosition(p); });
+  SetupMediaPlayer(*panel_);
+  SetupPlayerButtons();
+  panel_->show();
+}
+
+void TFramePosition::LoadMedia(const QString& Path, bool Video) {
+  player_ = std::make_unique<QMediaPlayer>();
+  audio_ = std::make_unique<QAudioOutput>();
+  player_->setAudioOutput(audio_.get());
+  if (Video) {
+    video_ = new QVideoWidget(this);
+    player_->setVideoOutput(video_);
+    SetMouseEvents(video_);
+    video_->show();
+  }
+  if (loop_) player_->setLoops(QMediaPlayer::Infinite);
+  player_->setSource(QUrl::fromLocalFile(Path));
+  MakePlayerPanel(player_.get());
+  if (autoPlay_) player_->play();
+}
+
+void TFramePosition::LoadSound(const QString& Path) {
+  soundPlayer_ = std::make_unique<QMediaPlayer>();
+  soundAudio_ = std::make_unique<QAudioOutput>();
+  soundPlayer_->setAudioOutput(soundAudio_.get());
+  if (loop_) soundPlayer_->setLoops(QMediaPlayer::Infinite);
+  soundPlayer_->setSource(QUrl::fromLocalFile(Path));
+  if (!panel_) MakePlayerPanel(soundPlayer_.get());
+  if (autoPlay_) soundPlayer_->play();
+}
+
+void TFramePosition::LoadWebPage(const QString& Path) {
+  const TWebViewFactory& factory = WebViewFactory();
+  if (!factory) {
+    LoadNoPlayer();
+    return;
+  }
+  webView_ = factory(this, QUrl::fromLocalFile(Path));
+  if (webView_) webView_->show();
+}
+
+QWidget* TFramePosition::MakePreview(bool Line) {
+  auto* box = new QWidget(this);
+  auto* layout = new QVBoxLayout(box);
+  auto* preview = new QLabel(box);
+  preview->setObjectName(QStringLiteral("preview"));
+  preview->setAlignment(Qt::AlignCenter);
+  const QImage image = GetPreviewPicture();
+  if (!image.isNull()) preview->setPixmap(QPixmap::fromImage(image));
+  auto* caption = new QLabel(GetKindCaption(), box);
+  caption->setObjectName(QStringLiteral("caption"));
+  caption->setAlignment(Qt::AlignCenter);
+  QFont bold = caption->font();
+  bold.setBold(true);
+  caption->setFont(bold);
+  layout->addStretch();
+  layout->addWidget(preview);
+  layout->addWidget(caption);
+  if (Line) {
+    auto* line = new QLabel(NoPlayerText(), box);
+    line->setObjectName(QStringLiteral("line"));
+    line->setAlignment(Qt::AlignCenter);
+    line->setWordWrap(true);
+    layout->addWidget(line);
+  }
+  layout->addStretch();
+  return box;
+}
+
+void TFramePosition::LoadNoPlayer() {
+  noPlayer_ = MakePreview(true);
+  noPlayer_->show();
+}
+
+void TFramePosition::ArrangePosition() {
+  const QRect area = rect();
+  splash_->setGeometry(area);
+  int panelHeight = 0;
+  if (panel_) {
+    panelHeight = std::min(panel_->PanelHeight, area.height());
+    panel_->setGeometry(0, area.height() - panelHeight, area.width(), panelHeight);
+    panel_->ArrangeControls();
+  }
+  const QRect above(0, 0, area.width(), area.height() - panelHeight);
+  if (pictureLabel_) {
+    QSize size;
+    if (fit_) {
+      GetFittedSize(above.width(), above.height(), size, scale_);
+    } else {
+      size = (QSizeF(PictureSize()) * scale_).toSize().boundedTo(above.size());
+    }
+    QRect r(QPoint(0, 0), size);
+    r.moveCenter(above.center());
+    pictureLabel_->setGeometry(r);
+  }
+  if (richEdit_) richEdit_->setGeometry(area);
+  if (video_) video_->setGeometry(above);
+  if (webView_) webView_->setGeometry(area);
+  if (noPlayer_) noPlayer_->setGeometry(area);
+  if (empty_) empty_->setGeometry(area);
+  const QSize button(24, 24);
+  FullScreenButton->setGeometry(area.width() - button.width() - 2, 2, button.width(), button.height());
+  FullScreenButton->raise();
+}
+
+void TFramePosition::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ArrangePosition();
+}
+
+bool TFramePosition::event(QEvent* event) {
+  // The button's picture comes from an operation a descendant overrides: loaded once the frame
+  // is complete, when it is first polished.
+  if (event->type() == QEvent::Polish && !polished_) {
+    polished_ = true;
+    LoadFullScreenButtonPicture();
+  }
+  return QWidget::event(event);
+}
+
+bool TFramePosition::eventFilter(QObject* watched, QEvent* event) {
+  // A double click on a picture or video in preview opens the full screen.
+  if (event->type() == QEvent::MouseButtonDblClick && previewMode_ && !FullScreenButton->isHidden()) {
+    FullScreenButtonClicked();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,111 @@
+#include "TalSchoolRichEditTal.h"
+
+#include "TalSchoolFramePosition.h"
+
+#include "ZynGlobalVariables.h"
+#include "ZynIntfConversions.h"
+#include "ZynMessageDialog.h"
+
+#include <stdexcept>
+#include <vector>
+
+TTalSchoolRichEditTal::TTalSchoolRichEditTal(QWidget* Parent) : TRichEditTal(Parent) {}
+
+bool TTalSchoolRichEditTal::LoadREDataFromFile(const QString& FileName) {
+  auto* frame = qobject_cast<TTalSchoolFramePosition*>(parentWidget());
+  if (!frame) return TRichEditTal::LoadREDataFromFile(FileName);
+  if (CORBA::is_nil(frame->InfoObj())) return false;
+  if (!TRichEditTal::LoadREDataFromFile(FileName)) return false;
+  LoadObjectLinks(frame->InfoObj());
+  return true;
+}
+
+bool TTalSchoolRichEditTal::SaveREDataToFile(const QString& FileName) {
+  auto* frame = qobject_cast<TTalSchoolFramePosition*>(parentWidget());
+  if (!frame) return TRichEditTal::SaveREDataToFile(FileName);
+  // The frame never stores an unchanged text or one without an object.
+  if (!Modified() || CORBA::is_nil(frame->InfoObj())) return false;
+  if (!TRichEditTal::SaveREDataToFile(FileName)) return false;
+  return SaveHyperlinksAsObjectLinks(this, frame->InfoObj());
+}
+
+void TTalSchoolRichEditTal::LoadObjectLinks(IInfoObject_ptr Obj) {
+  if (CORBA::is_nil(Obj)) return;
+  TInfoObjectLinkSeq_var links = Obj->GetLinks();
+  TTextHyperLinks list;
+  for (CORBA::ULong i = 0; i < links->length(); ++i) {
+    IInfoObjectLinkToObject_ptr link = links[i];
+    if (CORBA::is_nil(link)) continue;
+    TIOLinkToObjectData_var data = link->GetLinkData();
+    TTextHyperLink h;
+    h.StartPos = data->StartSelection;
+    h.EndPos = data->EndSelection;
+    if (!CORBA::is_nil(data->BaseObject)) {
+      CORBA::String_var guid = data->BaseObject->GetGUID();
+      h.Target = QString::fromUtf8(guid.in());
+    } else {
+      h.Target = QString::fromUtf8(data->Source.in());
+    }
+    h.Hint = QString::fromUtf8(data->Hint.in());
+    list.append(h);
+  }
+  LoadHLListFromArray(list);
+}
+
+namespace {
+
+void DeleteQuietly(IBaseObject_ptr Object) {
+  try {
+    Object->Delete();
+  } catch (...) {
+    // Best effort: a link without data belongs to no object.
+  }
+}
+
+}  // namespace
+
+bool SaveHyperlinksAsObjectLinks(TRichEditTal* RichEdit, IInfoObject_ptr InfoObject) {
+  if (!RichEdit || CORBA::is_nil(InfoObject) || CORBA::is_nil(ServerRoot)) return false;
+  TInfoObjectLinkSeq_var old = InfoObject->GetLinks();
+  std::vector<IInfoObjectLinkToObject_var> made;
+  try {
+    for (const TTextHyperLink& h : RichEdit->GetHyperLinksArray()) {
+      IBaseObject_var object = ServerRoot->CreateObject(14);
+      IInfoObjectLinkToObject_var link;
+      if (!IntfToInfoObjectLinkToObject(object.in(), link)) throw std::runtime_error("no link object");
+      made.push_back(link);
+      TIOLinkToObjectData data;
+      data.InfoObject = IInfoObject::_duplicate(InfoObject);
+      data.StartSelection = h.StartPos;
+      data.EndSelection = h.EndPos;
+      data.BaseObject = h.Target.trimmed().isEmpty() ? IBaseObject::_nil()
+                                                     : ServerRoot->GetObjectByGUID(h.Target.toUtf8().constData());
+      data.Source = CORBA::string_dup(h.Target.toUtf8().constData());
+      data.Hint = CORBA::string_dup(h.Hint.toUtf8().constData());
+      link->SetLinkData(data);
+      link->Update(CurrentUser.in());
+    }
+  } catch (...) {
+    for (auto& link : made) DeleteQuietly(link.in());
+    ShowMessageDialog(QStringLiteral("Не удалось сохранить гиперссылки текста. Прежние ссылки оставлены."), dkError,
+                      {mbOK});
+    return false;
+  }
+  for (CORBA::ULong i = 0; i < old->length(); ++i) {
+    try {
+      old[i]->Delete();
+    } catch (...) {
+      if (i == 0) {
+        // Nothing old is gone yet: back to the old links alone.
+        for (auto& link : made) DeleteQuietly(link.in());
+        ShowMessageDialog(QStringLiteral("Не удалось сохранить гиперссылки текста. Прежние ссылки оставлены."),
+                          dkError, {mbOK});
+      } else {
+        // Some old links are gone: the new ones stay, so the text keeps all its links.
+        ShowMessageDialog(QStringLiteral("Не удалось удалить прежние гиперссылки текста."), dkError, {mbOK});
+      }
+      return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "RichEditTal.h"
+
+#include <Varnel.hh>
+
+// The rich edit of text objects. In a frame viewer it loads the object's link objects with the
+// text and, when the text was changed, stores them with it; elsewhere it is a plain hyperlink
+// rich edit. Link clicks are the frame's (web and mail addresses to the desktop, anything else
+// to the digest-article click).
+class TTalSchoolRichEditTal : public TRichEditTal {
+  Q_OBJECT
+ public:
+  explicit TTalSchoolRichEditTal(QWidget* Parent = nullptr);
+
+  bool LoadREDataFromFile(const QString& FileName) override;
+  bool SaveREDataToFile(const QString& FileName) override;
+  // The object's links from the server: range, target (the linked object's GUID, else the
+  // source text) and hint.
+  void LoadObjectLinks(IInfoObject_ptr Obj);
+};
+
+// Replaces the object's link objects on the server with the edit's hyperlinks. The new links
+// are stored first and the old ones deleted afterwards; when storing fails, the new ones are
+// removed again and the old ones stay; either failure is told in a message box. True when the
+// server holds exactly the edit's links. Nothing without both.
+bool SaveHyperlinksAsObjectLinks(TRichEditTal* RichEdit, IInfoObject_ptr InfoObject);
