@@ -22,6 +22,8 @@
 #include "lists/CustomDSList.h"
 #include "lists/ZynDSBaseObjectList.h"
 
+#include "DisciplineList.h"
+
 #include "DevControl.h"
 #include "DevServer.h"
 #include "Orb.h"
@@ -321,39 +323,16 @@ bool RunChild(const char* Self, const char* Side, TResult& Out) {
 
 // The server-object list of the second list run: disciplines, their names kept from the
 // server.
-constexpr int kDiscipline = 5;
 constexpr int kObjects = 10000;
 constexpr int kRenames = 1000;
 
-class TBenchDisciplineData : public TRDCBaseObject {
+// The disciplines, counting the records handled from the first one on.
+class TBenchDisciplineList : public TDisciplineList {
  public:
-  using TRDCBaseObject::TRDCBaseObject;
-  void GetName(QString& Result) override {
-    if (Name.isEmpty() && !CORBA::is_nil(Object)) {
-      IDiscipline_var discipline = IDiscipline::_narrow(Object);
-      if (!CORBA::is_nil(discipline)) Name = QString::fromUtf8(CORBA::String_var(discipline->GetName()).in());
-    }
-    TRDCBaseObject::GetName(Result);
-  }
-};
-
-class TBenchDisciplineList : public TZynDSBaseObjectList {
- public:
-  using TZynDSBaseObjectList::TZynDSBaseObjectList;
-  void GetNotifyTypes(TNotifyObjectTypeSet& Types) override {
-    Types.reset();
-    Types.set(kDiscipline);
-  }
-  void GetNotifyFilter(TNotifyAttrFilter& Filter) override {
-    TZynDSBaseObjectList::GetNotifyFilter(Filter);
-    Filter[kDiscipline].set(NotifyAttrName);
-  }
-  std::unique_ptr<TRDCBaseObject> CreateRowData(const QString& Name) override {
-    return std::make_unique<TBenchDisciplineData>(0, Name);
-  }
+  using TDisciplineList::TDisciplineList;
   void ObjectChanged(const TClientNotifyInfo& Info) override {
     if (handled == 0) firstRecord.start();
-    TZynDSBaseObjectList::ObjectChanged(Info);
+    TDisciplineList::ObjectChanged(Info);
     ++handled;
   }
   int handled = 0;

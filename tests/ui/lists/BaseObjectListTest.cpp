@@ -1,6 +1,7 @@
 // The server-object list against the development server over loopback: a list of
 // disciplines that the test creates, renames and deletes on the server, kept current by
 // change notifications.
+#include "DisciplineList.h"
 #include "ListsTestSupport.h"
 
 #include "lists/ZynDSBaseObjectList.h"
@@ -22,42 +23,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kDiscipline = 5;
-
-// A discipline's row data: the name read from the server once.
-class TDisciplineData : public TRDCBaseObject {
- public:
-  using TRDCBaseObject::TRDCBaseObject;
-  void GetName(QString& Result) override {
-    if (Name.isEmpty() && !CORBA::is_nil(Object)) {
-      try {
-        IDiscipline_var discipline = IDiscipline::_narrow(Object);
-        if (!CORBA::is_nil(discipline)) Name = QString::fromUtf8(CORBA::String_var(discipline->GetName()).in());
-      } catch (const CORBA::Exception&) {
-        // A name not stored yet: none.
-      }
-    }
-    TRDCBaseObject::GetName(Result);
-  }
-};
-
-// The disciplines, following their creation, renaming and deletion.
-class TDisciplineList : public TZynDSBaseObjectList {
- public:
-  using TZynDSBaseObjectList::TZynDSBaseObjectList;
-  void GetNotifyTypes(TNotifyObjectTypeSet& Types) override {
-    Types.reset();
-    Types.set(kDiscipline);
-  }
-  void GetNotifyFilter(TNotifyAttrFilter& Filter) override {
-    TZynDSBaseObjectList::GetNotifyFilter(Filter);
-    Filter[kDiscipline].set(NotifyAttrName);
-  }
-  std::unique_ptr<TRDCBaseObject> CreateRowData(const QString& Name) override {
-    return std::make_unique<TDisciplineData>(0, Name);
-  }
-};
 
 class BaseObjectListTest : public ::testing::Test {
  protected:

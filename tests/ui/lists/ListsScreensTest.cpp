@@ -3,6 +3,7 @@
 // numbers, check boxes, the delete button and a hint over a shortened name; a picture list
 // with info lines and an extra link; an explorer grid before and after its previews loaded;
 // a tree view with the selected-node painting; a library list grid.
+#include "DisciplineList.h"
 #include "ListsTestSupport.h"
 
 #include "lists/CommonExplorerGrid.h"
@@ -36,23 +37,6 @@
 
 namespace {
 
-constexpr int kDiscipline = 5;
-
-class TDisciplineData : public TRDCBaseObject {
- public:
-  using TRDCBaseObject::TRDCBaseObject;
-  void GetName(QString& Result) override {
-    if (Name.isEmpty() && !CORBA::is_nil(Object)) {
-      try {
-        IDiscipline_var discipline = IDiscipline::_narrow(Object);
-        if (!CORBA::is_nil(discipline)) Name = QString::fromUtf8(CORBA::String_var(discipline->GetName()).in());
-      } catch (const CORBA::Exception&) {
-      }
-    }
-    TRDCBaseObject::GetName(Result);
-  }
-};
-
 // Object rows with a check box.
 class TCheckedObjectRow : public TZynDSBaseObjectRow {
  public:
@@ -60,20 +44,10 @@ class TCheckedObjectRow : public TZynDSBaseObjectRow {
   bool HasCheckCell() override { return Data && Data->ObjectID > 0; }
 };
 
-class TDisciplineList : public TZynDSBaseObjectList {
+// The disciplines with a check box on each object row.
+class TCheckedDisciplineList : public TDisciplineList {
  public:
-  using TZynDSBaseObjectList::TZynDSBaseObjectList;
-  void GetNotifyTypes(TNotifyObjectTypeSet& Types) override {
-    Types.reset();
-    Types.set(kDiscipline);
-  }
-  void GetNotifyFilter(TNotifyAttrFilter& Filter) override {
-    TZynDSBaseObjectList::GetNotifyFilter(Filter);
-    Filter[kDiscipline].set(NotifyAttrName);
-  }
-  std::unique_ptr<TRDCBaseObject> CreateRowData(const QString& Name) override {
-    return std::make_unique<TDisciplineData>(0, Name);
-  }
+  using TDisciplineList::TDisciplineList;
   std::unique_ptr<TCommonDSRow> CreateRow(std::unique_ptr<TCustomRowData> Data) override {
     return MakeElement<TCheckedObjectRow>(this, std::move(Data));
   }
@@ -134,7 +108,7 @@ TEST_F(ListsScreens, ObjectList) {
   StartClientNotifications();
   {
     auto host = Host(QStringLiteral("Дисциплины"), 380, 330);
-    auto list = MakeGrid<TDisciplineList>(host.get());
+    auto list = MakeGrid<TCheckedDisciplineList>(host.get());
     host->layout()->addWidget(list.get());
     list->SetShowAllItemsRow(true);
     list->SetShowDeleteCells(true);
