@@ -12,6 +12,7 @@
 #include "DevServer.h"
 #include "RunLoop.h"
 #include "Orb.h"
+#include "ServerSuite.h"
 #include "ZynAUNProviders.h"
 #include "ZynCObjectsUtils.h"
 #include "ZynCSchoolObjects.h"
@@ -42,19 +43,8 @@ struct TSeen {
   int ID;
 };
 
-class NotifyServerTest : public ::testing::Test {
+class NotifyServerTest : public TServerSuite<NotifyServerTest> {
  protected:
-  static void SetUpTestSuite() {
-    server_ = std::make_unique<DevServer>();
-    QString error;
-    if (!server_->start(&error)) startError_ = error.toStdString();
-  }
-  static void TearDownTestSuite() {
-    ReleaseClientObjects();
-    server_.reset();
-    TOrb::Shutdown();
-  }
-
   void SetUp() override {
     ASSERT_TRUE(startError_.empty()) << startError_;
     ServerRoot = ConnectRoot(*server_);
@@ -105,14 +95,9 @@ class NotifyServerTest : public ::testing::Test {
     return cls;
   }
 
-  static std::unique_ptr<DevServer> server_;
-  static std::string startError_;
   IVarnelControl_var control_;
   CORBA::Long session_ = 0;
 };
-
-std::unique_ptr<DevServer> NotifyServerTest::server_;
-std::string NotifyServerTest::startError_;
 
 TEST_F(NotifyServerTest, SubscribersOfOneTypeShareOneServerSubscriptionUntilTheLastLeaves) {
   StartClientNotifications();

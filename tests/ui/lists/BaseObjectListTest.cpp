@@ -11,6 +11,7 @@
 #include "DevControl.h"
 #include "DevServer.h"
 #include "Orb.h"
+#include "ServerSuite.h"
 #include "RunLoop.h"
 #include "notify/ZynClientNotifyManager.h"
 #include "notify/ZynNotify.h"
@@ -24,19 +25,8 @@
 
 namespace {
 
-class BaseObjectListTest : public ::testing::Test {
+class BaseObjectListTest : public TServerSuite<BaseObjectListTest> {
  protected:
-  static void SetUpTestSuite() {
-    server_ = std::make_unique<DevServer>();
-    QString error;
-    if (!server_->start(&error)) startError_ = error.toStdString();
-  }
-  static void TearDownTestSuite() {
-    ReleaseClientObjects();
-    server_.reset();
-    TOrb::Shutdown();
-  }
-
   void SetUp() override {
     try {
       Connect();
@@ -110,16 +100,11 @@ class BaseObjectListTest : public ::testing::Test {
     return done;
   }
 
-  static std::unique_ptr<DevServer> server_;
-  static std::string startError_;
   IVarnelControl_var control_;
   CORBA::Long session_ = 0;
   std::unique_ptr<TDisciplineList> list_;
   int added_ = 0, removed_ = 0;
 };
-
-std::unique_ptr<DevServer> BaseObjectListTest::server_;
-std::string BaseObjectListTest::startError_;
 
 TEST_F(BaseObjectListTest, TheFirstCreationBringsTheAllRowAndADuplicateChangesNothing) {
   TDisciplineList& list = MakeList(true);

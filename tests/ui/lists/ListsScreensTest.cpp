@@ -18,6 +18,7 @@
 #include "DevControl.h"
 #include "DevServer.h"
 #include "Orb.h"
+#include "ServerSuite.h"
 #include "RunLoop.h"
 #include "ScreenShots.h"
 #include "ZynModules.h"
@@ -64,38 +65,15 @@ std::unique_ptr<QWidget> Host(const QString& Title, int Width, int Height) {
   return host;
 }
 
-// The whole screen around the window: a hint is a window of its own.
-void SaveScreenArea(QWidget* Window, const char* Name) {
-  const QRect area = Window->frameGeometry().adjusted(0, 0, 160, 80);
-  const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-  ASSERT_FALSE(picture.isNull());
-  ASSERT_TRUE(picture.save(QStringLiteral(VINTOR_SCREENS_DIR "/%1.png").arg(QString::fromLatin1(Name))));
-}
-
-class ListsScreens : public ::testing::Test {
+class ListsScreens : public TServerSuite<ListsScreens> {
  protected:
-  static void SetUpTestSuite() {
-    server_ = std::make_unique<DevServer>();
-    QString error;
-    if (!server_->start(&error)) startError_ = error.toStdString();
-  }
-  static void TearDownTestSuite() {
-    ReleaseClientObjects();
-    server_.reset();
-    TOrb::Shutdown();
-  }
   void SetUp() override {
     ASSERT_TRUE(startError_.empty()) << startError_;
     LoadFormResources();
     QDir().mkpath(QStringLiteral(VINTOR_SCREENS_DIR));
   }
 
-  static std::unique_ptr<DevServer> server_;
-  static std::string startError_;
 };
-
-std::unique_ptr<DevServer> ListsScreens::server_;
-std::string ListsScreens::startError_;
 
 TEST_F(ListsScreens, ObjectList) {
   ServerRoot = ConnectRoot(*server_);
@@ -150,7 +128,8 @@ TEST_F(ListsScreens, ObjectList) {
     list->MouseMove(0, over.x(), over.y());
     EXPECT_TRUE(list->CMHintShow());
     RunLoopFor(400);
-    SaveScreenArea(host.get(), "ObjectList");
+    // The hint is a window of its own, below and right of the list.
+    SaveScreenArea(host.get(), "ObjectList", QMargins(0, 0, 160, 80));
     list->HideGridHint();
   }
   StopClientNotifications();

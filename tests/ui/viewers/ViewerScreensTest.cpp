@@ -22,17 +22,6 @@
 
 namespace {
 
-// Video is drawn by the platform, not by the widget: the picture is taken from the screen.
-void SaveScreenArea(QWidget* window, const char* name) {
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  QTest::qWait(200);
-  QDir().mkpath(QStringLiteral(VINTOR_SCREENS_DIR));
-  const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
-  const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-  ASSERT_FALSE(picture.isNull());
-  ASSERT_TRUE(picture.save(QStringLiteral(VINTOR_SCREENS_DIR "/%1.png").arg(QString::fromLatin1(name))));
-}
-
 // Plays a little of the video and stops on a frame.
 void PlayAWhile(QMediaPlayer* player) {
   ASSERT_NE(player, nullptr);
