@@ -23,6 +23,7 @@
 #include "lists/ZynDSBaseObjectList.h"
 
 #include "DisciplineList.h"
+#include "RunLoop.h"
 
 #include "DevControl.h"
 #include "DevServer.h"
@@ -339,19 +340,6 @@ class TBenchDisciplineList : public TDisciplineList {
   QElapsedTimer firstRecord;
 };
 
-bool RunLoopUntil(const std::function<bool()>& Condition, int Ms) {
-  QEventLoop loop;
-  QTimer check;
-  QElapsedTimer clock;
-  clock.start();
-  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-    if (Condition() || clock.elapsed() >= Ms) loop.quit();
-  });
-  check.start(1);
-  if (!Condition()) loop.exec();
-  return Condition();
-}
-
 int RunRenames(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("VINTOR_DEVSERVER")) qputenv("VINTOR_DEVSERVER", VINTOR_DEVSERVER_PATH);
@@ -415,7 +403,7 @@ int RunRenames(int argc, char** argv) {
     RunLoopUntil([&] { return dynamic_cast<TClientNotifyManager&>(*ClientNotifyManager).QueuedCount() == 0 &&
                               dynamic_cast<TClientNotifyManager&>(*ClientNotifyManager).Subscribed(); },
                  5000);
-    RunLoopUntil([] { return false; }, 2500);
+    RunLoopFor(2500);
     list->handled = 0;
 
     for (int i = 0; i < kRenames; ++i) {

@@ -11,6 +11,7 @@
 #include "DevControl.h"
 #include "DevServer.h"
 #include "Orb.h"
+#include "RunLoop.h"
 #include "ZynClientNotifyManager.h"
 #include "ZynGlobalVariables.h"
 #include "ZynIntfConversions.h"
@@ -19,12 +20,9 @@
 #include "ZynServerFiles.h"
 #include "ZynVNApplication.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -39,16 +37,6 @@ const char* const kTestWork = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B04}";
 const char* const kBench = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B05}";
 
 std::vector<int> R(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
-
-bool WaitFor(const std::function<bool()>& ready) {
-  QDeadlineTimer deadline(120000);
-  while (!ready()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents();
-    QThread::msleep(5);
-  }
-  return true;
-}
 
 class LessonServerTest : public ::testing::Test {
  protected:
@@ -410,7 +398,7 @@ TEST_F(LessonServerTest, ThumbnailsTakeThePreviewsTheResourcePicturesOrThePlainS
     ASSERT_EQ(items->GetCount(), lesson.count);
     TZynLCLessonItemsPool& pool = *LessonObjectsPool()->Models;
     pool.StartLoading(items);
-    ASSERT_TRUE(WaitFor([&] { return !pool.Loading(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !pool.Loading(); }, 120000));
     for (int i = 0; i < lesson.count; ++i) {
       const ILessonItem_var item = items->GetLessonItem(i);
       const CORBA::Long key = item->GetObjectKey();
@@ -453,7 +441,7 @@ TEST_F(LessonServerTest, OpeningAndClosingALessonTwentyTimesLeavesNoModels) {
     const ILessonItemList_var items = Items(kBench);
     ASSERT_EQ(items->GetCount(), 40);
     pool.StartLoading(items);
-    ASSERT_TRUE(WaitFor([&] { return !pool.Loading(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !pool.Loading(); }, 120000));
     EXPECT_EQ(pool.Count(), 40u);
     TLessonItemSeq seq;
     seq.length(40);
@@ -481,7 +469,7 @@ TEST_F(LessonServerTest, AnItemDeletedOnTheServerMidListEndsTheLoader) {
   const CORBA::Long afterKey = after->GetObjectKey();
   control_->DeleteObject(gone->GetID());
   pool.StartLoading(items);
-  ASSERT_TRUE(WaitFor([&] { return !pool.Loading(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return !pool.Loading(); }, 120000));
   EXPECT_EQ(pool.LoadingKey(), -1);
   EXPECT_EQ(pool.Count(), 5u);  // items 0 to 4
   EXPECT_EQ(pool.GetModel(afterKey), nullptr);
