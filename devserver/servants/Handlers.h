@@ -11,6 +11,8 @@ void RegisterRootHandlers(TServantHandlers& handlers);
 void RegisterDocumentHandlers(TServantHandlers& handlers);
 void RegisterInfoObjectHandlers(TServantHandlers& handlers);
 void RegisterLessonHandlers(TServantHandlers& handlers);
+void RegisterEncyclopediaHandlers(TServantHandlers& handlers);
+void RegisterReaderBookHandlers(TServantHandlers& handlers);
 
 inline void RegisterAllHandlers(TServantHandlers& handlers) {
   RegisterBaseObjectHandlers(handlers);
@@ -21,4 +23,6 @@ inline void RegisterAllHandlers(TServantHandlers& handlers) {
   RegisterDocumentHandlers(handlers);
   RegisterInfoObjectHandlers(handlers);
   RegisterLessonHandlers(handlers);
+  RegisterEncyclopediaHandlers(handlers);
+  RegisterReaderBookHandlers(handlers);
 }

@@ -1,0 +1,3 @@
+#include "Handlers.h"
+
+void RegisterReaderBookHandlers(TServantHandlers&) {}
