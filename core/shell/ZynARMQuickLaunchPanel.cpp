@@ -87,13 +87,7 @@ void TZynARMQuickLaunchItem::Layout() {
 }
 
 TZynARMQuickLaunchPanel::TZynARMQuickLaunchPanel(QWidget* Parent)
-    : QWidget(Parent), background_(LoadResourcePicture(QStringLiteral("QL_BACKGROUND"))) {
-  if (!background_.isNull()) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, background_.pixelColor(background_.width() - 1, 0));
-    setPalette(palette);
-    setAutoFillBackground(true);
-  }
+    : QWidget(Parent) {
   resize(213, height());
   for (int i = 0; i < 3; ++i) groups_.push_back(std::make_unique<TZynARMQuickLaunchItem>(this));
   for (int i = 0; i < 2; ++i) {
@@ -120,6 +114,22 @@ void TZynARMQuickLaunchPanel::Relayout() {
   groups_[1]->SetTop(groups_[0]->Height());
   separators_[1]->move(0, groups_[1]->Top() + groups_[1]->Height() - 1);
   groups_[2]->SetTop(groups_[1]->Top() + groups_[1]->Height());
+}
+
+void TZynARMQuickLaunchPanel::showEvent(QShowEvent* Event) {
+  // The panel lies on the hidden main window while the start page is up: its picture is read
+  // when it is first shown, not at start.
+  if (!backgroundLoaded_) {
+    backgroundLoaded_ = true;
+    background_ = LoadResourcePicture(QStringLiteral("QL_BACKGROUND"));
+    if (!background_.isNull()) {
+      QPalette palette = this->palette();
+      palette.setColor(QPalette::Window, background_.pixelColor(background_.width() - 1, 0));
+      setPalette(palette);
+      setAutoFillBackground(true);
+    }
+  }
+  QWidget::showEvent(Event);
 }
 
 void TZynARMQuickLaunchPanel::paintEvent(QPaintEvent*) {

@@ -59,11 +59,13 @@ class TZynARMQuickLaunchPanel : public QWidget {
   void Relayout();
 
  protected:
+  void showEvent(QShowEvent* Event) override;
   void paintEvent(QPaintEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
   QImage background_;
+  bool backgroundLoaded_ = false;
   std::vector<std::unique_ptr<TZynARMQuickLaunchItem>> groups_;
   std::vector<TDotLineSeparator*> separators_;
 };
