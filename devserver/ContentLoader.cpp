@@ -29,6 +29,7 @@ struct TPendingObject {
   std::string where;  // file and position, for messages
   std::int32_t id = 0;
   QJsonObject attributes;
+  std::string extends;  // the named object that takes these attributes (id 0 until resolved)
 };
 
 // JSON has one kind of number; a whole one within the range doubles hold exactly is an integer.
@@ -181,8 +182,17 @@ bool TContentLoader::LoadFolder(const std::filesystem::path& folder, std::string
         if (!objects[i].isObject()) throw TContentFault("not a JSON object");
         const QJsonObject object = objects[i].toObject();
         for (auto key = object.begin(); key != object.end(); ++key) {
-          static const std::set<QString> known = {"name", "type", "interface", "attributes"};
+          static const std::set<QString> known = {"name", "type", "interface", "attributes", "extends"};
           if (!known.contains(key.key())) throw TContentFault("unknown key \"" + Str(key.key()) + "\"");
+        }
+        if (object.contains("extends")) {
+          const std::string target = Str(object.value("extends").toString());
+          if (target.empty()) throw TContentFault("\"extends\" must be a text");
+          if (object.contains("name") || object.contains("type") || object.contains("interface"))
+            throw TContentFault("an object that extends another has only \"attributes\"");
+          if (!object.value("attributes").isObject()) throw TContentFault("\"attributes\" must be a JSON object");
+          pending.push_back({where + " (extends \"" + target + "\")", 0, object.value("attributes").toObject(), target});
+          continue;
         }
         const std::string name = Str(object.value("name").toString());
         if (!name.empty()) where += " (\"" + name + "\")";
@@ -201,12 +211,16 @@ bool TContentLoader::LoadFolder(const std::filesystem::path& folder, std::string
 
         const std::int32_t id = store_.Create(type, *repoId, {{"IsTal", true}});
         if (!name.empty() && !names_.emplace(name, id).second) throw TContentFault("the name is used twice");
-        pending.push_back({where, id, object.value("attributes").toObject()});
+        pending.push_back({where, id, object.value("attributes").toObject(), {}});
       }
     }
     const TValueReader reader(names_);
-    for (const TPendingObject& object : pending) {
+    for (TPendingObject& object : pending) {
       where = object.where;
+      if (!object.extends.empty()) {
+        object.id = IdOf(object.extends);
+        if (object.id == 0) throw TContentFault("no object of that name");
+      }
       TAttributes attrs;
       for (auto it = object.attributes.begin(); it != object.attributes.end(); ++it)
         reader.Read(Str(it.key()), it.value(), attrs);

@@ -23,6 +23,9 @@ class TObjectStore;
 // object is a record whose field F becomes attribute "Attr.F". Objects get IsTal true unless
 // they say otherwise. Names may be used before the object that carries them.
 //
+// {"extends": "name", "attributes": {...}} makes no object: it gives the named object (of any
+// file) further attributes, so that content of one area can complete an object of another.
+//
 // Every attribute that a plain getter of the object's interface reads must be there: the
 // server answers a missing one with an error, not with an empty value.
 class TContentLoader {

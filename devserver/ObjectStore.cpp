@@ -43,6 +43,7 @@ std::int32_t TObjectStore::Create(std::int32_t type, std::string repoId, TAttrib
   for (const char* n : kReadOnlyNames) object.attrs.erase(n);
   if (!std::holds_alternative<std::string>(object.attrs["GUID"])) object.attrs["GUID"] = NewGuid();
   if (!std::holds_alternative<bool>(object.attrs["IsTal"])) object.attrs["IsTal"] = false;
+  if (!std::holds_alternative<bool>(object.attrs["IsDeleted"])) object.attrs["IsDeleted"] = false;
   if (!std::holds_alternative<TObjectId>(object.attrs["Owner"])) object.attrs["Owner"] = TObjectId{};
   RefreshOwner(object);
   const std::int32_t id = object.info.id;
@@ -64,6 +65,7 @@ std::optional<std::int32_t> TObjectStore::Copy(std::int32_t id, std::int32_t own
   copy.attrs = it->second.attrs;
   copy.attrs["GUID"] = NewGuid();
   copy.attrs["IsTal"] = false;
+  copy.attrs["IsDeleted"] = false;
   copy.attrs["Owner"] = TObjectId{owner};
   RefreshOwner(copy);
   const std::int32_t newId = copy.info.id;

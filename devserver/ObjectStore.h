@@ -43,7 +43,8 @@ struct TObjectInfo {
 // The development server's objects, shared by all ORB threads.
 //
 // Every object has an id (never 0) and an object key, both assigned here, a type code, the
-// repository id of its most-derived interface, and named attributes. "GUID" (text), "IsTal"
+// repository id of its most-derived interface, and named attributes. "GUID" (text), "IsTal",
+// "IsDeleted" (false unless the content says the server keeps the object only as deleted)
 // and "Owner" (an object id, 0: nobody's) are ordinary attributes that every object gets at
 // creation, so that the getters of IBaseObject answer for any object; "ID", "ObjectKey" and
 // "ObjectType" read the identity and cannot be written.

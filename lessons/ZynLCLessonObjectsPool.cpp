@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include "ZynLCTLManager.h"
 #include "ZynVRLLessonTests.h"
 #include "ZynVRLSlideLayouts.h"
 
@@ -54,7 +55,7 @@ TZynVRLLessonSTPtr CreateLessonSTModel(ILessonItem_ptr Object) {
     case 28: {
       ILessonTest_var test;
       if (!IntfToLessonTest(Object, test)) return nullptr;
-      return CreateTestModelOfKind(test->GetLessonTestType(), test);
+      return TestLoaderRegistry().GetModelClass(test->GetLessonTestType())(test);
     }
     default:
       return nullptr;

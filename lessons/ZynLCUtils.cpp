@@ -69,14 +69,8 @@ TLIObjectSeq OwnedObjects(ILessonTest_ptr Test, int Count, std::optional<std::in
   return objects;
 }
 
-// A server media name that holds a folder is a path in the server's files folder; a bare
-// name is a GUID name in the media folders.
-void FetchInfoObjectMedia(const QString& Name, QString& LocalPath) {
-  if (Name.contains('/') || Name.contains('\\'))
-    FetchCachedFile(Name, QString(), QString(), LocalPath);
-  else
-    FetchMediaFile(Name, QString(), 0, LocalPath);
-}
+// Media lie in the media folder of their name, as the frame viewer fetches them.
+void FetchInfoObjectMedia(const QString& Name, QString& LocalPath) { FetchMediaFile(Name, QString(), 0, LocalPath); }
 
 void SendScale(QWidget* Widget, double Scale) {
   TZynScaleEvent event(Scale);

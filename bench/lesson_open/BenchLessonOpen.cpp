@@ -1,6 +1,7 @@
 // Opening a lesson: from the lesson's reference until the first item's model is in the
 // lesson-objects pool and its media files are in an empty cache, against the floor made of the
 // same remote calls one after another with the stubs plus the TFTP downloads of the same files.
+// The same open until the first item is painted in the item editor, against the same floor.
 // Then the resident memory after opening and closing the 40-item lesson 20 times.
 //
 //   bench_lesson_open [--rounds N]
@@ -17,11 +18,13 @@
 #include "ZynClientNotifyManager.h"
 #include "ZynGlobalVariables.h"
 #include "ZynIntfConversions.h"
+#include "ZynLCLIEditor.h"
 #include "ZynLCLessonObjectsPool.h"
 #include "ZynLCUtils.h"
 #include "ZynMediaDownloader.h"
 #include "ZynServerFiles.h"
 #include "ZynVNApplication.h"
+#include "dtmdlZynSkinData.h"
 
 #include <algorithm>
 #include <chrono>
@@ -75,6 +78,25 @@ bool OpenWithPool(ILesson_ptr lesson) {
     if (local == name) return false;
   }
   return true;
+}
+
+// The program's way in the constructor: the pool's loader starts, the editor shows the first
+// item (its model from the pool, its media through the cache, its containers made and filled)
+// and paints it.
+bool OpenInEditor(ILesson_ptr lesson, QWidget& host) {
+  TZynLCLessonItemsPool& pool = *LessonObjectsPool()->Models;
+  const ILessonItemList_var items = lesson->GetLessonItems();
+  pool.StartLoading(items);
+  const ILessonItem_var first = items->GetLessonItem(0);
+  TZynLCLIEditor* editor = MakeEditor<TZynLCLIEditor>(&host, GetSkinData());
+  editor->SetEditable(true);
+  editor->SetItem(first);
+  std::vector<TZynCommonLIIOContainer*> containers;
+  TZynLCLIEditor::CollectIOContainers(editor, containers);
+  editor->repaint();
+  const bool shown = !containers.empty() && editor->isVisible();
+  delete editor;
+  return shown;
 }
 
 // The floor: the same remote calls one after another, then the TFTP downloads.
@@ -159,6 +181,33 @@ int main(int argc, char** argv) {
   std::printf("lesson open (first item's model and media, %d rounds, median): %.2f ms\n", rounds, a);
   std::printf("floor (same calls one after another, same TFTP downloads):   %.2f ms\n", b);
   std::printf("ratio: %.2f (target at most 1.20)\n", a / b);
+
+  // The first slide until it is painted in the editor, against the same floor.
+  QWidget host;
+  host.resize(1000, 625);
+  host.show();
+  std::vector<double> painted, floor;
+  for (int round = -1; round < rounds; ++round) {
+    ClearFolder(cache);
+    CreateLessonObjectsPool();
+    auto start = Clock::now();
+    if (!OpenInEditor(lesson, host)) return 1;
+    const double e = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    FreeLessonObjectsPool();
+
+    ClearFolder(cache);
+    start = Clock::now();
+    if (!OpenBare(lesson, "127.0.0.1", server.tftpPort(), cache)) return 1;
+    const double b2 = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (round >= 0) {
+      painted.push_back(e);
+      floor.push_back(b2);
+    }
+  }
+  const double e = Median(painted), f = Median(floor);
+  std::printf("first slide painted in the editor (%d rounds, median):       %.2f ms\n", rounds, e);
+  std::printf("floor (same calls one after another, same TFTP downloads):   %.2f ms\n", f);
+  std::printf("ratio: %.2f (target at most 1.50)\n", e / f);
 
   // Opening and closing the 40-item lesson 20 times: every model built and drawn, then released.
   CreateLessonObjectsPool();

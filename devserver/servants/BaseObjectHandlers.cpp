@@ -4,6 +4,15 @@
 #include "Schema.h"
 #include "ServerState.h"
 
+namespace {
+
+// Bookmarks and notes of books are their readers' own.
+bool IsOwnRecord(const TObjectInfo& info) {
+  return RepoIdIsA(info.repoId, IReaderBookMark::_PD_repoId) || RepoIdIsA(info.repoId, IReaderBookNote::_PD_repoId);
+}
+
+}  // namespace
+
 void RegisterBaseObjectHandlers(TServantHandlers& h) {
   h.IBaseObject_Update = [](const TCall& call, IUser_ptr user) {
     const std::int32_t userId = IdOf(call, user);
@@ -13,6 +22,11 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
     if (info && info->owner == 0 && call.state.IsUserObject(call.self) &&
         RepoIdIsA(info->repoId, IOrganiserObject::_PD_repoId))
       call.state.store.Stage(call.self, "Owner", TObjectId{userId});
+    // A reader's record is stored only for its owner; a new one becomes the storer's.
+    if (info && IsOwnRecord(*info)) {
+      call.state.RequireOwnRecord(call.self, userId);
+      if (info->owner == 0) call.state.store.Stage(call.self, "Owner", TObjectId{userId});
+    }
     const auto names = call.state.store.Commit(call.self);
     // A store of nothing changed nothing: no record. Staged names without an attribute
     // number still make one, with no numbers.
@@ -21,6 +35,12 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
 
   h.IBaseObject_Delete = [](const TCall& call) {
     // The call names no user: the object's owner stands for the caller.
+    const auto info = call.state.store.Info(call.self);
+    if (info && IsOwnRecord(*info)) {
+      call.state.RequireOwnRecord(call.self, 0);
+      if (!call.state.DeleteOwnRecord(call.self)) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
+      return;
+    }
     call.state.RequireUserObject(call.self);
     if (!call.state.DeleteUserObject(call.self)) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
   };

@@ -1,4 +1,5 @@
 // Information objects, their files, view data and links; digest articles and previews.
+#include <cstdio>
 #include <memory>
 
 #include "Handlers.h"
@@ -69,6 +70,20 @@ void RegisterInfoObjectHandlers(TServantHandlers& h) {
     const auto bytes = call.state.store.GetAs<TBytes>(found.front(), "PreviewPicture");
     result->length(static_cast<CORBA::ULong>(bytes.size()));
     std::copy(bytes.begin(), bytes.end(), result->get_buffer());
+    return result.release();
+  };
+
+  // An information object is named by its view data's first text.
+  h.IInfoObject_GetBaseData = [](const TCall& call) -> TIOBaseData* {
+    auto result = std::make_unique<TIOBaseData>();
+    const auto name = call.state.store.Get(call.self, "Data.FirstText");
+    const std::string* text = name ? std::get_if<std::string>(&*name) : nullptr;
+    if (!text) {
+      std::fprintf(stderr, "vintor-devserver: %s on object %d: attribute \"Data.FirstText\" is missing\n",
+                   call.operation, static_cast<int>(call.self));
+      throw CORBA::BAD_OPERATION(0, CORBA::COMPLETED_NO);
+    }
+    result->Name = CORBA::string_dup(text->c_str());
     return result.release();
   };
 

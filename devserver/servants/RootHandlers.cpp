@@ -75,8 +75,10 @@ void RegisterRootHandlers(TServantHandlers& h) {
     return call.state.store.Info(id) ? MakeRef<IBaseObject>(Refs(call), id) : IBaseObject::_nil();
   };
 
+  // Link texts come here as they are: only a stored GUID, compared exactly, finds an object.
   h.IVarnel_GetObjectByGUID = [](const TCall& call, const char* guid) -> IBaseObject_ptr {
-    const auto found = call.state.store.FindByAttribute("GUID", std::string(guid ? guid : ""));
+    if (!guid || !*guid) return IBaseObject::_nil();
+    const auto found = call.state.store.FindByAttribute("GUID", std::string(guid));
     return found.empty() ? IBaseObject::_nil() : MakeRef<IBaseObject>(Refs(call), found.front());
   };
 

@@ -142,6 +142,29 @@ bool TServerState::DeleteUserObject(std::int32_t id) {
   return store.Remove(id);
 }
 
+void TServerState::RequireOwnRecord(std::int32_t id, std::int32_t user) const {
+  const auto info = store.Info(id);
+  if (!info || store.GetAs<bool>(id, "IsTal")) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+  if (info->owner == 0) {
+    // Nobody's yet: only its maker's client holds it, and it is stored for the user it names.
+    if (user == 0 && store.IsStored(id)) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+    if (user != 0) RequireSession(user);
+    return;
+  }
+  if (user != 0 && user != info->owner) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+  RequireSession(info->owner);
+}
+
+bool TServerState::DeleteOwnRecord(std::int32_t id) {
+  {
+    std::lock_guard lock(objectsMutex_);
+    userObjects_.erase(id);
+  }
+  if (!store.Exists(id)) return false;
+  PublishChange(0, id);
+  return store.Remove(id);
+}
+
 void TServerState::PublishChange(std::int32_t kind, std::int32_t id, std::vector<std::int32_t> attrs) {
   const auto info = store.Info(id);
   if (!info) return;

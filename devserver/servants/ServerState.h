@@ -72,6 +72,12 @@ class TServerState {
   // Removes a user-made object and tells the subscribers; false when it is not (or no
   // longer) one.
   bool DeleteUserObject(std::int32_t id);
+  // A reader's own record (a bookmark or note of a book), also one that came with the content:
+  // it may be stored and deleted only for its owner (user; 0 stands for the owner himself),
+  // who must hold a session. A new record has no owner yet and takes user's on its first store.
+  void RequireOwnRecord(std::int32_t id, std::int32_t user) const;
+  // Removes such a record and tells the subscribers; false when it is gone already.
+  bool DeleteOwnRecord(std::int32_t id);
 
   // Queues a change record about object id for the subscribers following its type.
   void PublishChange(std::int32_t kind, std::int32_t id, std::vector<std::int32_t> attrs = {});

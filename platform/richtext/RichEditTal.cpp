@@ -44,6 +44,7 @@ bool TRichEditTal::SaveREDataToFile(const QString& fileName) {
 }
 
 void TRichEditTal::LoadRtf(const QByteArray& rtf) {
+  marked_.clear();
   ClearLinks();
   RtfReader::Read(rtf, document());
   moveCursor(QTextCursor::Start);
@@ -80,6 +81,73 @@ void TRichEditTal::AddLink(const TTextHyperLink& link) {
   links_.push_back(std::move(l));
 }
 
+TRichEditTal::Range TRichEditTal::MakeRange(int start, int end) const {
+  Range r{QTextCursor(document()), QTextCursor(document())};
+  r.start.setPosition(start);
+  r.end.setPosition(end);
+  r.end.setKeepPositionOnInsert(true);
+  return r;
+}
+
+void TRichEditTal::AddMarkedRange(int Start, int End) {
+  const int last = std::max(document()->characterCount() - 1, 0);
+  int start = std::clamp(Start, 0, last);
+  int end = std::clamp(End, 0, last);
+  if (start >= end) return;
+  // Ranges it overlaps or touches join it, so that an insert where two touching ranges meet falls
+  // inside one range rather than into a gap between them.
+  std::vector<Range> kept;
+  for (Range& r : marked_) {
+    const int a = r.start.position();
+    const int b = r.end.position();
+    if (a <= end && start <= b) {
+      start = std::min(start, a);
+      end = std::max(end, b);
+    } else {
+      kept.push_back(std::move(r));
+    }
+  }
+  kept.push_back(MakeRange(start, end));
+  marked_ = std::move(kept);
+  UpdateHighlights();
+}
+
+void TRichEditTal::ClearMarkedRanges() {
+  marked_.clear();
+  markedShown_ = false;
+  UpdateHighlights();
+}
+
+void TRichEditTal::ShowMarkedRanges(const QColor& Text, const QColor& Mark) {
+  markedShown_ = true;
+  markedText_ = Text;
+  markedBack_ = Mark;
+  UpdateHighlights();
+}
+
+void TRichEditTal::HideMarkedRanges() {
+  markedShown_ = false;
+  UpdateHighlights();
+}
+
+// Edits may have made ranges meet, so they are merged again on every read.
+QList<QPair<int, int>> TRichEditTal::MarkedRanges() const {
+  QList<QPair<int, int>> ranges;
+  for (const Range& r : marked_) {
+    if (r.start.position() < r.end.position()) ranges.append({r.start.position(), r.end.position()});
+  }
+  std::sort(ranges.begin(), ranges.end());
+  QList<QPair<int, int>> merged;
+  for (const auto& r : ranges) {
+    if (!merged.isEmpty() && r.first <= merged.last().second) {
+      merged.last().second = std::max(merged.last().second, r.second);
+    } else {
+      merged.append(r);
+    }
+  }
+  return merged;
+}
+
 TTextHyperLinks TRichEditTal::GetHyperLinksArray() const {
   TTextHyperLinks out;
   out.reserve(qsizetype(links_.size()));
@@ -99,10 +167,12 @@ TTextHyperLink TRichEditTal::HyperLink(int index) const {
 }
 
 void TRichEditTal::DropEmptyLinks() {
-  const auto empty = [](const Link& l) { return l.start.position() >= l.end.position(); };
+  const auto empty = [](const auto& l) { return l.start.position() >= l.end.position(); };
   const auto it = std::remove_if(links_.begin(), links_.end(), empty);
-  if (it == links_.end()) return;
+  const auto markedIt = std::remove_if(marked_.begin(), marked_.end(), empty);
+  if (it == links_.end() && markedIt == marked_.end()) return;
   links_.erase(it, links_.end());
+  marked_.erase(markedIt, marked_.end());
   UpdateHighlights();
 }
 
@@ -174,6 +244,17 @@ void TRichEditTal::UpdateHighlights() {
     s.format.setForeground(QColor(Qt::blue));
     s.format.setFontUnderline(true);
     selections.append(s);
+  }
+  if (markedShown_) {
+    for (const auto& [start, end] : MarkedRanges()) {
+      QTextEdit::ExtraSelection s;
+      s.cursor = QTextCursor(document());
+      s.cursor.setPosition(start);
+      s.cursor.setPosition(end, QTextCursor::KeepAnchor);
+      s.format.setForeground(markedText_);
+      s.format.setBackground(markedBack_);
+      selections.append(s);
+    }
   }
   setExtraSelections(selections);
 }

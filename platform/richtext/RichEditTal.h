@@ -3,6 +3,9 @@
 #include "TextHyperLinks.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QPair>
 #include <QRect>
 #include <QString>
 #include <QTextCursor>
@@ -50,6 +53,19 @@ class TRichEditTal : public QTextEdit {
   void HighlightLink(int index);
   void HighlightAllLinks();
 
+  // Marked ranges: character positions [Start, End), kept through edits like links and drawn beside the
+  // link highlights without touching the document. Overlapping or touching ranges are one range; an
+  // empty or inverted range is ignored; positions are clamped to the text.
+  void AddMarkedRange(int Start, int End);
+  // Drops the ranges (and hides them).
+  void ClearMarkedRanges();
+  // Draws the ranges as Text on Mark until they are hidden or cleared.
+  void ShowMarkedRanges(const QColor& Text, const QColor& Mark);
+  void HideMarkedRanges();
+  bool MarkedRangesShown() const { return markedShown_; }
+  // The ranges, merged, in text order.
+  QList<QPair<int, int>> MarkedRanges() const;
+
   // The height the control needs at the given width to show all its text without scrolling.
   int TextHeight(int width) const;
   // The rectangle, in the control's coordinates, inside which the text is laid out. It keeps its
@@ -78,11 +94,21 @@ class TRichEditTal : public QTextEdit {
     bool highlighted = false;
   };
 
+  struct Range {
+    QTextCursor start;
+    QTextCursor end;  // does not move when text is inserted right at it
+  };
+
   void AddLink(const TTextHyperLink& link);
+  Range MakeRange(int start, int end) const;
   void DropEmptyLinks();
   void UpdateHighlights();
   void ClearLinks();
 
   std::vector<Link> links_;
+  std::vector<Range> marked_;
+  bool markedShown_ = false;
+  QColor markedText_;
+  QColor markedBack_;
   bool overLink_ = false;
 };

@@ -67,6 +67,22 @@ TEST_F(ContentLoaderTest, ReadsEveryValueKindAndResolvesNamesAcrossFiles) {
   EXPECT_EQ(store_.GetAs<std::string>(c, "GUID").size(), 38u);
 }
 
+// One area's content completes an object of another, whichever file comes first.
+TEST_F(ContentLoaderTest, ExtendsGivesANamedObjectOfAnotherFileMoreAttributes) {
+  Write("a.json", R"({"objects": [{"extends": "c", "attributes": {"Name": "7А", "Teacher": {"ref": "r"}}}]})");
+  Write("b.json", R"({"objects": [{"name": "r", "type": 1}, {"name": "c", "type": 3, "attributes": {"Code": 4}}]})");
+  std::string error;
+  ASSERT_TRUE(Load(&error)) << error;
+  const std::int32_t c = loader_.IdOf("c");
+  EXPECT_EQ(store_.GetAs<std::string>(c, "Name"), "7А");
+  EXPECT_EQ(store_.GetAs<std::int64_t>(c, "Code"), 4);
+  EXPECT_EQ(store_.GetAs<TObjectId>(c, "Teacher").value, loader_.IdOf("r"));
+  // It made no object of its own: ids follow the two objects of b.json.
+  EXPECT_EQ(loader_.IdOf("r"), 1);
+  EXPECT_EQ(c, 2);
+  EXPECT_FALSE(store_.Exists(3));
+}
+
 TEST(ContentLoader, NamesTheFileAndTheFaultOfMalformedContent) {
   struct Case {
     const char* text;
@@ -85,6 +101,9 @@ TEST(ContentLoader, NamesTheFileAndTheFaultOfMalformedContent) {
       {R"({"objects": [{"type": 3, "attributes": {"ID": 5}}]})", "not written by content"},
       {R"({"objects": [{"attributes": {}}]})", R"(no "type")"},
       {R"({"objects": {}})", "must be a list"},
+      {R"({"objects": [{"extends": "nobody", "attributes": {}}]})", "no object of that name"},
+      {R"({"objects": [{"name": "x", "type": 3}, {"extends": "x", "type": 3, "attributes": {}}]})",
+       R"(has only "attributes")"},
   };
   for (const Case& c : cases) {
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 
 #include "TalSchoolFullScreenForm.h"
 #include "TalSchoolRichEditTal.h"
+#include "fZynArticle.h"
 #include "ZynMediaKinds.h"
 #include "ZynPreviewBitmap.h"
 #include "fmDigestArticle.h"
@@ -127,7 +128,9 @@ QPointer<TFormPositionOnFullScreen>& OpenFullScreenForm() {
 }  // namespace
 
 TShowObjectFullScreen& ShowObjectFullScreenHandler() {
-  static TShowObjectFullScreen handler;
+  static TShowObjectFullScreen handler = [](IBaseObject_ptr Object, int InsertMode) {
+    ShowObjectFullScreen(Object, InsertMode, nullptr);
+  };
   return handler;
 }
 

@@ -71,7 +71,7 @@ class TTalSchoolFramePosition : public TFramePosition {
 // Closes the frame library's full-screen form when one is open.
 void CloseFullScreenForm();
 
-// Where the article viewer registers its full-screen show of an encyclopaedia article
-// (insert mode 0, no insert callback); until it does, such links open nothing.
+// The full-screen show of an encyclopaedia article for digest links (insert mode 0, no insert
+// callback): ShowObjectFullScreen of the article window; tests may replace it.
 using TShowObjectFullScreen = std::function<void(IBaseObject_ptr Object, int InsertMode)>;
 TShowObjectFullScreen& ShowObjectFullScreenHandler();

@@ -19,6 +19,7 @@ class TCountingObject : public Skeleton {
   CORBA::Long GetObjectType() override { return type_; }
   char* GetGUID() override { return CORBA::string_dup(""); }
   CORBA::Boolean GetIsTal() override { return false; }
+  CORBA::Boolean GetIsDeleted() override { return false; }
   IUser_ptr GetOwner() override { return IUser::_nil(); }
   void Update(IUser_ptr) override {}
   void Delete() override {}

@@ -1,0 +1,241 @@
+// The article window and the book viewer with a warm cache: the ten demo articles opened one
+// after another (title, text, links, the strip and every preview), and every spread of the
+// 30-page book turned, against the floor made of the same remote calls one after another with
+// the stubs plus the RTF reads of the same files.
+//
+//   bench_viewers [--rounds N] [--calls]   (--calls: the remote calls of one round, both ways)
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include "DevControl.h"
+#include "DevServer.h"
+#include "Orb.h"
+#include "RunLoop.h"
+#include "RtfReader.h"
+#include "ZynClientNotifyManager.h"
+#include "ZynGlobalVariables.h"
+#include "ZynMediaDownloader.h"
+#include "ZynModules.h"
+#include "ZynServerFiles.h"
+#include "ZynVNApplication.h"
+#include "ZynVNOptionsManager.h"
+#include "dtmdlZynSkinData.h"
+#include "fZynArticle.h"
+#include "frmZynLibraryViewer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// devserver/content/encyclopedia.json and books.json.
+QString ArticleGuid(int n) { return QStringLiteral("{E7C03%1-0000-4000-8000-00000000%2}").arg(n, 3, 16, QChar('0')).arg(0x3000 + n, 4, 16, QChar('0')).toUpper(); }
+const char* const kLongBook = "{E7C0500F-0000-4000-8000-00000000500F}";
+const char* const kLongPage1 = "{E7C09001-0000-4000-8000-000000009001}";
+
+// The operations both ways make, for the call counts of --calls.
+const char* const kOperations[] = {
+    "IBaseObject.GetGUID", "IBaseObject.GetID", "IBaseObject.GetObjectKey", "IBaseObject.GetObjectType",
+    "IBaseObject.GetOwner", "IInfoObject.GetData", "IInfoObject.GetFilesInfo", "IInfoObject.GetLinks",
+    "IInfoObject.GetSubType", "IInfoObject.GetBaseData", "IInfoObjectLinkToObject.GetLinkData",
+    "IInfoObject_SubType.GetCode", "IInfoObject_SubType.GetKind", "IVarnel.GetPreviewPicture",
+    "IVarnel.GetObjectByGUID", "IVarnel.GetFileTransferPort", "IEncyclopedia.GetItems", "IEncyclopedia.GetName",
+    "IEncyclopedia.GetInfoObject", "IReaderBook.GetPages", "IReaderBook.GetBookMarks", "IReaderBook.GetNotes",
+    "IReaderBookPage.GetBook", "IReaderBookPage.GetNumber", "IReaderBookPage.GetInfoObject",
+    "IReaderBookMark.GetNumber", "IReaderBookMark.GetPage"};
+
+void PrintCalls(IVarnelControl_ptr control, const char* what) {
+  std::printf("%s:", what);
+  for (const char* op : kOperations)
+    if (const auto n = control->GetCallCount(op)) std::printf(" %s=%lld", op, static_cast<long long>(n));
+  std::printf("\n");
+  control->ResetCallCounts();
+}
+
+double Ms(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The cached copy of an object's media file, read as RTF the way the rich edit reads it.
+bool ReadRtf(IInfoObject_ptr info, const QString& cache) {
+  const TIOFilesInfo_var files = info->GetFilesInfo();
+  QFile file(LocalCachePath(cache, FileNamePart(QString::fromUtf8(files->MediaFile.in()))));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  QTextDocument document;
+  return RtfReader::Read(file.readAll(), &document);
+}
+
+// A text object's calls: its files, view data and links with their targets.
+bool TextBare(IInfoObject_ptr info, const QString& cache) {
+  const TIOData_var data = info->GetData();
+  TInfoObjectLinkSeq_var links = info->GetLinks();
+  for (CORBA::ULong i = 0; i < links->length(); ++i) {
+    const TIOLinkToObjectData_var link = links[i]->GetLinkData();
+    if (!CORBA::is_nil(link->BaseObject)) CORBA::String_var(link->BaseObject->GetGUID());
+  }
+  return ReadRtf(info, cache);
+}
+
+bool ArticleBare(IBaseObject_ptr object, const QString& cache) {
+  object->GetObjectType();
+  const IEncyclopedia_var article = IEncyclopedia::_narrow(object);
+  TEncyclopediaItemList_var items = article->GetItems();
+  CORBA::String_var(article->GetName());
+  const IInfoObject_var text = article->GetInfoObject();
+  for (CORBA::ULong i = 0; i < items->length(); ++i) {
+    IInfoObject_ptr ill = items[i].InfoObject.in();
+    TIOBaseData_var(ill->GetBaseData());
+    TIOFilesInfo_var(ill->GetFilesInfo());
+    TIOData_var(ill->GetData());
+    CORBA::String_var(ill->GetGUID());
+    const IInfoObject_SubType_var subType = ill->GetSubType();
+    if (!CORBA::is_nil(subType)) subType->GetKind();
+  }
+  return TextBare(text.in(), cache);
+}
+
+bool BookBare(IReaderBookPage_ptr first, const QString& cache) {
+  const IReaderBook_var book = first->GetBook();
+  first->GetNumber();
+  TReaderBookPageList_var pages = book->GetPages();
+  TReaderBookMarkList_var marks = book->GetBookMarks(CurrentUser.in());
+  for (CORBA::ULong i = 0; i < marks->length(); ++i) {
+    marks[i]->GetNumber();
+    IReaderBookPage_var(marks[i]->GetPage())->GetNumber();
+  }
+  for (CORBA::ULong i = 0; i < pages->length(); ++i) {
+    const IInfoObject_var info = pages[i]->GetInfoObject();
+    if (!TextBare(info.in(), cache)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  int rounds = 9;
+  bool calls = false;
+  for (int i = 1; i < argc; ++i) {
+    if (i + 1 < argc && std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--calls") == 0) calls = true;
+  }
+  if (qEnvironmentVariableIsEmpty("VINTOR_DEVSERVER")) qputenv("VINTOR_DEVSERVER", VINTOR_DEVSERVER_PATH);
+  LoadResourceModuleFile(QStringLiteral(VINTOR_RESOURCE_LIBRARY));
+  ReloadSkinData(QStringLiteral(VINTOR_SKIN_LIBRARY));
+
+  // The demo content as it stands.
+  QTemporaryDir content;
+  namespace fs = std::filesystem;
+  fs::copy(fs::path(VINTOR_CONTENT_DIR), fs::path(content.path().toStdString()), fs::copy_options::recursive);
+  DevServer::Options options;
+  options.contentDir = content.path();
+  options.sessionLogins = {"teacher1"};
+  DevServer server(options);
+  QString error;
+  if (!server.start(&error)) {
+    std::fprintf(stderr, "cannot start the development server: %s\n", qPrintable(error));
+    return 1;
+  }
+  QTemporaryDir settings;
+  CreateVNApplication(QString(), settings.filePath("Tal_School.ini"));
+  VNApplication()->Options().NameServer = "127.0.0.1";
+  VNApplication()->Options().ORBPort = server.port();
+  if (!VNApplication()->Connect()) return 1;
+  LoginWithParams(server.sessions()[0], 0);
+  const IVarnelControl_var control = ConnectControl(server);
+  const QString cache = VNApplication()->Options().CachePath;
+  std::vector<IBaseObject_var> articles;
+  for (int n = 1; n <= 10; ++n) articles.push_back(control->FindObjectByGUID(ArticleGuid(n).toUtf8().constData()));
+  const IReaderBookPage_var firstPage = IReaderBookPage::_narrow(IBaseObject_var(control->FindObjectByGUID(kLongPage1)));
+  if (CORBA::is_nil(firstPage) || std::any_of(articles.begin(), articles.end(), [](auto& a) { return CORBA::is_nil(a); }))
+    return 1;
+
+  std::vector<double> articleTimes, articleFloor, bookTimes, bookFloor;
+  std::unique_ptr<TfrmZynLibraryViewer> viewer = MakeForm<TfrmZynLibraryViewer>();
+  viewer->resize(1000, 700);
+  viewer->show();
+  // Round -1 warms the cache.
+  for (int round = -1; round < rounds; ++round) {
+    auto start = Clock::now();
+    for (const auto& article : articles) {
+      ShowObjectFullScreen(article.in(), 0, nullptr);
+      TfZynArticle* window = ArticleWindow();
+      RunLoopUntil([window] { return window->AllIllustrationsLoaded; });
+    }
+    const double a = Ms(start);
+    ArticleWindow()->close();
+
+    start = Clock::now();
+    for (const auto& article : articles)
+      if (!ArticleBare(article.in(), cache)) return 1;
+    const double af = Ms(start);
+
+    start = Clock::now();
+    viewer->SetBook(IReaderBook::_nil());
+    viewer->SetCurrentPage(IReaderBookPage::_nil());
+    viewer->SetCurrentPage(firstPage.in());
+    while (viewer->btnForward->isEnabled()) viewer->GoToPageIndex(viewer->PageIndex + 2);
+    viewer->GoToPageIndex(29);
+    const double b = Ms(start);
+
+    start = Clock::now();
+    if (!BookBare(firstPage.in(), cache)) return 1;
+    const double bf = Ms(start);
+    if (calls && round == 0) {
+      control->ResetCallCounts();
+      for (const auto& article : articles) ShowObjectFullScreen(article.in(), 0, nullptr);
+      RunLoopUntil([] { return ArticleWindow()->AllIllustrationsLoaded; });
+      PrintCalls(control, "articles");
+      for (const auto& article : articles) ArticleBare(article.in(), cache);
+      PrintCalls(control, "articles floor");
+      viewer->SetBook(IReaderBook::_nil());
+      viewer->SetCurrentPage(IReaderBookPage::_nil());
+      viewer->SetCurrentPage(firstPage.in());
+      while (viewer->btnForward->isEnabled()) viewer->GoToPageIndex(viewer->PageIndex + 2);
+      viewer->GoToPageIndex(29);
+      PrintCalls(control, "book");
+      BookBare(firstPage.in(), cache);
+      PrintCalls(control, "book floor");
+    }
+    if (round >= 0) {
+      articleTimes.push_back(a);
+      articleFloor.push_back(af);
+      bookTimes.push_back(b);
+      bookFloor.push_back(bf);
+    }
+  }
+  const double a = Median(articleTimes), af = Median(articleFloor);
+  const double b = Median(bookTimes), bf = Median(bookFloor);
+  std::printf("ten articles opened (warm cache, %d rounds, median):          %.2f ms\n", rounds, a);
+  std::printf("floor (same calls one after another, RTF reads of the texts): %.2f ms\n", af);
+  std::printf("ratio: %.2f\n", a / af);
+  std::printf("30-page book turned spread by spread (median):                %.2f ms\n", b);
+  std::printf("floor (same calls one after another, RTF reads of the pages): %.2f ms\n", bf);
+  std::printf("ratio: %.2f\n", b / bf);
+  std::printf("both: %.2f ms against %.2f ms, ratio %.2f (target at most 1.50)\n", a + b, af + bf, (a + b) / (af + bf));
+
+  viewer.reset();
+  FreeArticleWindow();
+  WaitForMediaDownloads();
+  FreeVNApplication();
+  StopClientNotifications();
+  ReleaseSessionGlobals();
+  TOrb::Shutdown();
+  return 0;
+}

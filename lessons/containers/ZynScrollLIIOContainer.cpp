@@ -1,0 +1,5 @@
+#include "ZynScrollLIIOContainer.h"
+
+TZynScrollLIIOContainer::TZynScrollLIIOContainer(QWidget* Parent) : TZynCommonTLIIOContainer(Parent) {}
+
+TZynScrollLIIOContainer::~TZynScrollLIIOContainer() = default;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ZynLCLICommonLoader.h"
+#include "ZynLCTLManager.h"
+
+#include "ZynCommonLIIOContainer.h"
+
+#include "ZynVRLLessonTests.h"
+
+#include <QPointer>
+
+// The test loader base: the question and task parts of a test; the kinds' loaders add their
+// answer part. It serves every kind that no registered class serves.
+class TZynLCLTCommonLoader : public TZynLCLICommonLoader {
+ public:
+  TZynLCLTCommonLoader(TZynLCLIEditor& Editor, ILessonTest_ptr TestObject);
+
+  // The class record of the base: kind 0, not a viewer, the base test model.
+  static const TZynLCLTLoaderClass& Class();
+
+  TZynVRLLessonST* GetItemModel() override { return TestModel.get(); }
+  // The test's model and its parts; tests show no master slide.
+  void Load() override;
+  void Save() override;
+  // A test part by type: 1 the question, 2 the task, other a plain part.
+  TZynCommonLIIOContainer* CreateIOContainer(QWidget* Owner, const TZynSkinData* Skin, int ContainerType,
+                                             const TZynVRLLessonItemPtr& Item) override;
+
+  virtual void CreateAnswerPart() {}
+  // The model of the test's kind as the registry gives it.
+  virtual std::shared_ptr<TZynVRLCommonLessonTest> CreateTestModel(ILessonTest_ptr Test);
+  virtual bool NeedsTaskContainer() { return true; }
+  virtual bool NeedsQuestionContainer() { return true; }
+  virtual void CreateTestContainers(TZynVRLCommonLessonTest* Model);
+  virtual void ArrangeParts(std::int32_t /*ViewType*/) {}
+  // Places the question and the task at their design rectangles times Scale; the kinds'
+  // loaders lay their answer part out as well.
+  virtual void LayoutTest();
+
+  std::shared_ptr<TZynVRLCommonLessonTest> GetTestModel();
+
+  ILessonTest_var TestObject;
+  std::shared_ptr<TZynVRLCommonLessonTest> TestModel;
+  double Scale = 0;
+  // nullptr when not made, or gone with the editor's children.
+  QPointer<TZynCommonLIIOContainer> TaskContainer;
+  QPointer<TZynCommonLIIOContainer> QuestionContainer;
+};

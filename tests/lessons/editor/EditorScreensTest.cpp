@@ -1,0 +1,110 @@
+// The item editor on a virtual X display against the development server, kept in screens/ for
+// a reviewer: a demo slide with a selected container (grips, palette, toolbars) and a demo test
+// (question and task).
+#include "ZynLCLIEditor.h"
+
+#include "ZynCommonLIIOContainer.h"
+#include "ZynFrameRichEditToolBars.h"
+
+#include "ZynLCLessonObjectsPool.h"
+
+#include "DevControl.h"
+#include "DevServer.h"
+#include "Orb.h"
+#include "ScreenShots.h"
+#include "ZynClientNotifyManager.h"
+#include "ZynGlobalVariables.h"
+#include "ZynIntfConversions.h"
+#include "ZynMediaDownloader.h"
+#include "ZynModules.h"
+#include "ZynVNApplication.h"
+#include "dtmdlZynSkinData.h"
+
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kFractions = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B01}";
+
+class EditorScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DevServer::Options options;
+    options.sessionLogins = {"teacher1"};
+    server_ = std::make_unique<DevServer>(options);
+    QString error;
+    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
+    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
+    VNApplication()->Options().NameServer = "127.0.0.1";
+    VNApplication()->Options().ORBPort = server_->port();
+    ASSERT_TRUE(VNApplication()->Connect());
+    LoginWithParams(server_->sessions()[0], 0);
+    control_ = ConnectControl(*server_);
+    LoadResourceModuleFile(VINTOR_RESOURCE_LIBRARY);
+    CreateLessonObjectsPool();
+    items_ = AsLesson(IBaseObject_var(control_->FindObjectByGUID(kFractions)))->GetLessonItems();
+
+    // A window as the constructor lays it out: the toolbars above the panel that hosts the editor.
+    window_ = std::make_unique<QWidget>();
+    window_->resize(900, 620);
+    window_->setWindowTitle(QStringLiteral("Редактор"));
+    host_ = new QWidget(window_.get());
+    host_->setGeometry(0, 40, 900, 580);
+    editor_ = MakeEditor<TZynLCLIEditor>(host_, GetSkinData());
+    editor_->ToolBars()->setParent(window_.get());
+    editor_->ToolBars()->setGeometry(0, 0, 900, 40);
+    editor_->SetToolBarsVisible(true);
+    window_->show();
+    editor_->AlignToHost();
+  }
+  void TearDown() override {
+    window_.reset();
+    items_ = ILessonItemList::_nil();
+    FreeLessonObjectsPool();
+    WaitForMediaDownloads();
+    FreeVNApplication();
+    StopClientNotifications();
+    control_ = IVarnelControl::_nil();
+    ReleaseSessionGlobals();
+    TOrb::Shutdown();
+  }
+
+  std::vector<TZynCommonLIIOContainer*> OwnContainers() {
+    std::vector<TZynCommonLIIOContainer*> containers, own;
+    TZynLCLIEditor::CollectIOContainers(editor_, containers);
+    for (TZynCommonLIIOContainer* container : containers)
+      if (container->OwnEnabled()) own.push_back(container);
+    return own;
+  }
+
+  std::unique_ptr<DevServer> server_;
+  QTemporaryDir settings_;
+  IVarnelControl_var control_;
+  ILessonItemList_var items_;
+  std::unique_ptr<QWidget> window_;
+  QWidget* host_ = nullptr;
+  TZynLCLIEditor* editor_ = nullptr;
+};
+
+TEST_F(EditorScreensTest, ASlideWithASelectedText) {
+  editor_->SetMasterSlide(AsLessonMasterSlide(ILessonItem_var(items_->GetLessonItem(0))));
+  editor_->SetEditable(true);
+  editor_->SetItem(ILessonItem_var(items_->GetLessonItem(2)));
+  const auto own = OwnContainers();
+  ASSERT_EQ(own.size(), 3u);
+  own[2]->SetSelected(true);
+  ASSERT_EQ(editor_->SelectedContainer(), own[2]);
+  SaveScreen(window_.get(), "editor-slide-selected");
+}
+
+TEST_F(EditorScreensTest, ATestWithItsQuestionAndTask) {
+  editor_->SetEditable(true);
+  editor_->SetItem(ILessonItem_var(items_->GetLessonItem(7)));
+  SaveScreen(window_.get(), "editor-test");
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "ZynIllustration.h"
+
+#include "TalSchoolFramePosition.h"
+#include "fZynArticle.h"
+#include "ZynMediaKinds.h"
+#include "ZynPreviewBitmap.h"
+
+#include "ZynFormControls.h"
+#include "ZynModules.h"
+#include "ZynServerFiles.h"
+#include "ZynVNApplication.h"
+#include "ZynVNOptionsManager.h"
+#include "dtmdlZynSkinData.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+class TImageClick : public QObject {
+ public:
+  TImageClick(QObject* Parent, TIllustration* Owner) : QObject(Parent), owner_(Owner) {}
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
+      owner_->ShowFull();
+      return true;
+    }
+    return QObject::eventFilter(Watched, Event);
+  }
+
+ private:
+  TIllustration* owner_;
+};
+
+}  // namespace
+
+bool IsGenericIllustrationTitle(const QString& Title) {
+  return Title.toLower().contains(QStringLiteral("иллюстрация к статье ["));
+}
+
+TIllustration::TIllustration(QWidget* Panel, const TEncyclopediaItem& Item)
+    : InfoObject(IInfoObject::_duplicate(Item.InfoObject.in())),
+      Tag(Item.Tag),
+      Box(new QGroupBox(Panel)),
+      CaptionLabel(new QLabel(Panel)),
+      Image(new TZynImage(Box)) {
+  if (!CORBA::is_nil(InfoObject)) {
+    TIOBaseData_var base = InfoObject->GetBaseData();
+    Title = QString::fromUtf8(base->Name.in()).trimmed();
+    TIOFilesInfo_var files = InfoObject->GetFilesInfo();
+    MediaFile = QString::fromUtf8(files->MediaFile.in());
+    TIOData_var data = InfoObject->GetData();
+    Kind = data->Kind;
+    SubKind = data->SubKind;
+    TZynVNARMApplication* app = VNApplication();
+    const QString cached = app ? LocalCachePath(app->Options().CachePath, FileNamePart(MediaFile)) : QString();
+    if (!cached.isEmpty() && IsNotFoundStubFile(cached)) Kind = 2;
+  }
+  Box->hide();
+  Box->resize(BoxWidth, BoxHeight);
+  Box->setObjectName(QStringLiteral("IllustrationBox"));
+  CaptionLabel->hide();
+  CaptionLabel->setObjectName(QStringLiteral("IllustrationLabel"));
+  CaptionLabel->setWordWrap(true);
+  CaptionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  CaptionLabel->setFont(FormFont(QStringLiteral("Microsoft Sans Serif"), 14));
+  SetPanelColor(CaptionLabel, 0xEDE7E0);
+  SetTextColor(CaptionLabel, 0x000000);
+  CaptionLabel->resize(BoxWidth, LabelHeight);
+  Image->setGeometry(1, 20, BoxWidth - 2, BoxHeight - 21);
+  Image->Stretch = true;
+  Image->SetPicture(LoadResourcePicture(QStringLiteral("PREVIEWLOADING")));
+  Image->setCursor(LoadResourceCursor(QStringLiteral("CURSORZOOM")));
+  Image->installEventFilter(new TImageClick(Image, this));
+  UpdateCaption();
+}
+
+TIllustration::~TIllustration() {
+  delete CaptionLabel.data();
+  delete Box.data();
+}
+
+void TIllustration::UpdateCaption() {
+  Box->setTitle(GetMediaKindCaption(Kind, SubKind));
+  CaptionLabel->setText(!Title.isEmpty() && !IsGenericIllustrationTitle(Title) ? Title : QString());
+  CaptionLabel->resize(Box->width(), LabelHeight);
+}
+
+void TIllustration::LoadPreview() {
+  if (MediaFile.toLower().endsWith(QStringLiteral(".avi"))) Kind = 3;
+  PreviewMode = Kind == 8 || Kind == 9;
+  if (!CORBA::is_nil(InfoObject)) {
+    CORBA::String_var guid = InfoObject->GetGUID();
+    IInfoObject_SubType_var subType = InfoObject->GetSubType();
+    const int code = CORBA::is_nil(subType) ? 0 : int(subType->GetKind());
+    const std::unique_ptr<QImage> picture = GetPreviewBitmap(QString::fromUtf8(guid.in()), 13, code);
+    if (picture) Image->SetPicture(*picture);
+  }
+  Loaded = true;
+}
+
+void TIllustration::ShowFull() {
+  THourglassCursor hourglass(true);
+  const QPointer<QGroupBox> box = Box;
+  box->setEnabled(false);
+  struct TEnable {
+    QPointer<QGroupBox> box;
+    ~TEnable() {
+      if (box) box->setEnabled(true);
+    }
+  } enable{box};
+  ShowInfoObjectFullScreen(InfoObject.in(), PreviewMode, nullptr);
+}
+
+void TIllustration::Place(int Left, int Top) {
+  Box->move(Left, Top);
+  CaptionLabel->move(Left, Top + Box->height());
+}
+
+void TIllustration::SetShown(bool Visible) {
+  Shown = Visible;
+  Box->setVisible(Visible);
+  CaptionLabel->setVisible(Visible);
+}
