@@ -62,7 +62,7 @@ QStringList MediaOf(TZynVRLLessonST* model) {
 }
 
 // The program's way: the pool's loader builds the first item while the main thread asks for it;
-// its media go through the cache.
+// its media go through the cache from their media folders.
 bool OpenWithPool(ILesson_ptr lesson) {
   TZynLCLessonItemsPool& pool = *LessonObjectsPool()->Models;
   const ILessonItemList_var items = lesson->GetLessonItems();
@@ -74,7 +74,7 @@ bool OpenWithPool(ILesson_ptr lesson) {
   if (!model) return false;
   for (const QString& name : MediaOf(model.get())) {
     QString local;
-    FetchCachedFile(name, QString(), QString(), local);
+    FetchMediaFile(name, QString(), 0, local);
     if (local == name) return false;
   }
   return true;
@@ -118,7 +118,7 @@ bool OpenBare(ILesson_ptr lesson, const QString& host, int port, const QString& 
     names << QString::fromUtf8(files->MediaFile.in());
   }
   for (const QString& name : names)
-    if (!TftpGet(host, port, name, cache + FileNamePart(name))) return false;
+    if (!TftpGet(host, port, MediaFilePath(name), cache + FileNamePart(name))) return false;
   return true;
 }
 

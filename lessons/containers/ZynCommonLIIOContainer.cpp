@@ -8,6 +8,7 @@
 #include "ZynPictureButton.h"
 #include "ZynServerFiles.h"
 
+#include "FrameDisplay.h"
 #include "RichEditTal.h"
 
 #include <QFileInfo>
@@ -229,6 +230,17 @@ void TZynCommonLIIOContainer::CreateFramePosition() {
     framePosition_->setPalette(palette);
   }
   UpdateInsertButtons();
+}
+
+void TZynCommonLIIOContainer::DecodePictureAhead() {
+  if (!item_ || CORBA::is_nil(ioObject_)) return;
+  const QString name = item_->StaticIO.MediaPath;
+  // Animated pictures are played, not read once.
+  if (FrameDisplayOf(name, 0) != TFrameDisplay::Picture || FrameFileExtension(name) == QLatin1String("gif")) return;
+  // A frame that shows an object already may keep it (LoadContent); no remote call here decides.
+  if (framePosition_ && framePosition_->ShownTag != 0) return;
+  CreateFramePosition();
+  framePosition_->DecodePictureAhead(GetCacheFileName(FileNamePart(name)));
 }
 
 void TZynCommonLIIOContainer::LoadContent() {

@@ -129,6 +129,9 @@ class TZynCommonLIIOContainer : public TZynTestDegignContainer {
   // position gets the scale in any case.
   virtual void ApplyItemRect(bool ApplyBounds, bool UseOwnScale);
   virtual void CreateFramePosition();
+  // Starts decoding the item's picture, already in the local cache, on the thread pool, so that
+  // the next LoadContent does not read it on this thread. Nothing for other media.
+  void DecodePictureAhead();
 
   int GetBorderStyle() const override { return 2; }
 

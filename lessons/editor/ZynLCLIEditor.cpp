@@ -267,6 +267,8 @@ void TZynLCLIEditor::LoadContainersContent() {
       if (!name.isEmpty()) names += name + QStringLiteral("\r\n");
   }
   if (!names.isEmpty()) DownloadMediaFilesWaiting(names);
+  // The pictures decode on the thread pool while the containers are prepared one by one.
+  for (TZynCommonLIIOContainer* container : containers) container->DecodePictureAhead();
   for (TZynCommonLIIOContainer* container : containers) PrepareContainer(container);
   ApplyEditMode();
   if (TZynLCLTCommonLoader* test = TestLoader()) {

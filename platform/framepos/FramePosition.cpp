@@ -1,6 +1,7 @@
 #include "FramePosition.h"
 
 #include "FormPositionOnFullScreen.h"
+#include "FramePictureDecode.h"
 #include "FramePlayerPanel.h"
 #include "FrameWebView.h"
 
@@ -19,6 +20,7 @@
 #include <QVideoWidget>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -96,6 +98,7 @@ void TFramePosition::ShowPosition(bool FullScreen, bool AutoPlay, bool Loop, boo
   struct TAfterShow {
     TFramePosition* frame;
     ~TAfterShow() {
+      frame->pictureAhead_.reset();
       frame->HideDownloadSplash();
       frame->DoAfterShowPosition();
     }
@@ -110,6 +113,7 @@ void TFramePosition::ShowPosition(bool FullScreen, bool AutoPlay, bool Loop, boo
 }
 
 void TFramePosition::ShowEmptyPosition(bool NoPicture, bool KeepButton) {
+  pictureAhead_.reset();
   ClearPosition();
   emptyShown_ = true;
   if (!KeepButton) FullScreenButton->hide();
@@ -138,6 +142,10 @@ void TFramePosition::StopAllMedia() {
     if (inner->soundPlayer_) inner->soundPlayer_->stop();
     if (inner->movie_) inner->movie_->stop();
   }
+}
+
+void TFramePosition::DecodePictureAhead(const QString& Path) {
+  pictureAhead_ = Path.isEmpty() ? nullptr : std::make_unique<TFramePictureDecode>(Path);
 }
 
 void TFramePosition::ShowFullScreen() {
@@ -288,10 +296,17 @@ void TFramePosition::LoadPicture(const QString& Path) {
       movie_->start();
     }
   }
+  std::optional<QImage> ahead;
+  if (!movie_ && pictureAhead_ && pictureAhead_->Path() == Path) ahead = pictureAhead_->Take();
+  pictureAhead_.reset();
   if (!movie_) {
-    QImageReader reader(Path);
-    reader.setDecideFormatFromContent(true);
-    picture_ = reader.read();
+    if (ahead) {
+      picture_ = std::move(*ahead);
+    } else {
+      QImageReader reader(Path);
+      reader.setDecideFormatFromContent(true);
+      picture_ = reader.read();
+    }
     pictureLabel_->setPixmap(QPixmap::fromImage(picture_));
   }
   SetMouseEvents(pictureLabel_);

@@ -19,6 +19,7 @@ class QMovie;
 class QToolButton;
 class QVideoWidget;
 class TFormPositionOnFullScreen;
+class TFramePictureDecode;
 class TFramePlayerPanel;
 class TRichEditTal;
 
@@ -65,6 +66,10 @@ class TFramePosition : public QWidget {
   void ShowEmptyPosition(bool NoPicture, bool KeepButton);
   // Stops the media of this frame and of every frame inside it.
   void StopAllMedia();
+  // Starts decoding the picture file at the local Path on the thread pool; the next show of
+  // that file as a picture takes the decode instead of reading the file again. Any other show
+  // drops it.
+  void DecodePictureAhead(const QString& Path);
   // Shows the position in a full-screen form of CreateFullScreenForm until it closes.
   virtual void ShowFullScreen();
   TFormPositionOnFullScreen* FullScreenForm() const;
@@ -162,6 +167,7 @@ class TFramePosition : public QWidget {
   QLabel* pictureLabel_ = nullptr;
   std::unique_ptr<QMovie> movie_;
   QImage picture_;
+  std::unique_ptr<TFramePictureDecode> pictureAhead_;
   std::unique_ptr<TRichEditTal> richEdit_;
   std::unique_ptr<QMediaPlayer> player_;
   std::unique_ptr<QMediaPlayer> soundPlayer_;

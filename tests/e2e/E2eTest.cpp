@@ -63,6 +63,17 @@ class Workstation {
   }
   QString Output() const { return errors_; }
 
+  // Whether the program still runs, how it ended, and what it wrote: for failure messages.
+  std::string Diagnostics() {
+    errors_ += QString::fromUtf8(process_.readAllStandardError());
+    const QString state = process_.state() != QProcess::NotRunning
+                              ? QStringLiteral("the program is running\n")
+                              : QStringLiteral("the program ended (%1, exit code %2)\n")
+                                    .arg(process_.exitStatus() == QProcess::CrashExit ? "crashed" : "normally")
+                                    .arg(process_.exitCode());
+    return (state + errors_).toStdString();
+  }
+
   QProcess& Process() { return process_; }
   QString Folder() const { return dir_.path(); }
 
@@ -245,7 +256,7 @@ TEST_F(AttachedWorkstation, StartPageButtonsShowTheirSections) {
     Workstation ws(server.port());
     ws.Start({QString::number(session)});
     const QString start = WaitForWindow(kStartPage, 60000);
-    ASSERT_FALSE(start.isEmpty()) << RunX("xwininfo", {"-root", "-tree"}).toStdString();
+    ASSERT_FALSE(start.isEmpty()) << RunX("xwininfo", {"-root", "-tree"}).toStdString() << ws.Diagnostics();
     // A user clicks what is painted.
     EXPECT_FALSE(OneColour(WaitForPaintedWindow(start, 30000, "e2e-start-page.png")));
     if (tag == 1) {
@@ -273,7 +284,7 @@ TEST_F(AttachedWorkstation, ClosingTheStartPageAsksBeforeEnding) {
   Workstation ws(server.port());
   ws.Start({QString::number(session)});
   const QString start = WaitForWindow(kStartPage, 60000);
-  ASSERT_FALSE(start.isEmpty());
+  ASSERT_FALSE(start.isEmpty()) << ws.Diagnostics();
   EXPECT_FALSE(OneColour(WaitForPaintedWindow(start, 30000, "e2e-start-page-close.png")));
 
   Click(WindowOrigin(start) + kCloseButtonCentre);
@@ -305,7 +316,7 @@ TEST_F(AttachedWorkstation, ConnectionLostMessageEndsTheProgram) {
   Workstation ws(server.port());
   ws.Start({QString::number(session)});
   const QString start = WaitForWindow(kStartPage, 60000);
-  ASSERT_FALSE(start.isEmpty());
+  ASSERT_FALSE(start.isEmpty()) << ws.Diagnostics();
 
   IVarnelControl_var control = ConnectControl(server);
   IVarnel_var root = ConnectRoot(server);

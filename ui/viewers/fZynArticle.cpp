@@ -435,7 +435,11 @@ void TfZynArticle::btnInsertMMMouseClick() {
 // Auto-scroll while a selection is dragged past the text's edges.
 
 bool TfZynArticle::eventFilter(QObject* Watched, QEvent* Event) {
-  TRichEditTal* edit = hooked_;
+  const QEvent::Type type = Event->type();
+  // The hooked edit is only looked at for mouse events: while it is being destroyed, its
+  // remaining events arrive here when it is no longer a rich edit.
+  const bool mouse = type == QEvent::MouseMove || type == QEvent::MouseButtonRelease || type == QEvent::Wheel;
+  TRichEditTal* edit = mouse ? hooked_.data() : nullptr;
   if (edit && (Watched == edit->viewport() || Watched == edit)) {
     if (Event->type() == QEvent::MouseMove) {
       TextMouseMove(static_cast<QMouseEvent*>(Event));

@@ -8,6 +8,9 @@
 #include "ZynFormControls.h"
 #include "ZynGlobalVariables.h"
 #include "ZynModules.h"
+#include "ZynServerFiles.h"
+#include "ZynVNApplication.h"
+#include "ZynVNOptionsManager.h"
 #include "dtmdlZynSkinData.h"
 
 #include "RichEditTal.h"
@@ -76,6 +79,18 @@ const QImage& TabPicture(bool Current) {
   QImage& picture = pictures[Current ? 1 : 0];
   if (picture.isNull()) picture = LoadResourcePicture(Current ? 4421 : 4420);
   return picture;
+}
+
+// Whether the frame's media and sound files are valid copies in the cache already.
+bool FilesCached(const TStaticIO& IO) {
+  TZynVNARMApplication* app = VNApplication();
+  if (!app) return false;
+  for (const QString& name : {IO.MediaPath.trimmed(), IO.SoundPath.trimmed()}) {
+    if (name.isEmpty()) continue;
+    const QString local = LocalCachePath(app->Options().CachePath, FileNamePart(name));
+    if (local.isEmpty() || IsStubOrEmptyFile(local)) return false;
+  }
+  return true;
 }
 
 bool SameObject(CORBA::Object_ptr A, IBaseObject_ptr AsBaseA, IBaseObject_ptr AsBaseB) {
@@ -371,13 +386,18 @@ void TfrmZynLibraryViewer::ShowPage(TTalSchoolFramePosition* Frame, IReaderBookP
   if (CORBA::is_nil(Page)) return;
   IInfoObject_var object = Page->GetInfoObject();
   Frame->SetInfoObj(object.in());
-  Frame->show();
+  // With every file already cached nothing is downloaded: the frame comes up with its page in
+  // instead of painting the download splash over it first.
+  const bool cached = FilesCached(Frame->StaticIO);
+  if (!cached) Frame->show();
   try {
     Frame->ShowPosition(false, false, false, true);
   } catch (...) {
     Frame->ShowEmptyPosition(false, false);
+    Frame->show();
     throw;
   }
+  Frame->show();
   if (TRichEditTal* edit = Frame->RichEdit()) {
     edit->SetFormattingRect(QRect(QPoint(12, 12), QPoint(LeftFrame->width() - 10, LeftFrame->height() - 7)));
     QTextCursor cursor = edit->textCursor();
@@ -461,7 +481,6 @@ void TfrmZynLibraryViewer::UpdateBookMarkTabs() {
   for (std::size_t i = 0; i < BookMarkTabs.size(); ++i) {
     TZynLVBookMark& tab = *BookMarkTabs[i];
     tab.UpdateFromCache();
-    tab.SetTabVisible(false);
     const bool current = tab.PageIndex == left;
     tab.SetParent(tab.PageIndex > left ? pnlLVRightControls : pnlLVLeftControls);
     tab.Image->SetPicture(TabPicture(current));
@@ -470,6 +489,7 @@ void TfrmZynLibraryViewer::UpdateBookMarkTabs() {
     if (current) tab.Panel->raise();
   }
   LayoutBookMarkTabs();
+  // Shown once laid out; nothing paints in between, so the tabs are not hidden first.
   for (auto& tab : BookMarkTabs) tab->SetTabVisible(true);
 }
 

@@ -174,7 +174,7 @@ TEST_F(ContainersServerTest, RichTextSaveSkipsTheNotFoundStubAndBadNames) {
   ASSERT_TRUE(IntfToInfoObject(created.in(), refused));
   refused->SetMediaFile("..");
   CommitObject(refused.in());
-  ASSERT_STREQ(refused->GetFilesInfo()->MediaFile.in(), "..");
+  ASSERT_STREQ(TIOFilesInfo_var(refused->GetFilesInfo())->MediaFile.in(), "..");
   editable->SetIOObject(refused.in());
   EXPECT_FALSE(editable->SaveRichText());
   EXPECT_EQ(Uploads(), 0);

@@ -290,6 +290,49 @@ TEST_F(LibraryViewerTest, FullScreenViewerTakesCachesAndItsButtonClosesIt) {
   EXPECT_FALSE(form->isVisible());
 }
 
+// Paints inside a frame while its download splash is up.
+class TSplashPaints : public QObject {
+ public:
+  explicit TSplashPaints(TTalSchoolFramePosition* Frame) : frame_(Frame) { qApp->installEventFilter(this); }
+  ~TSplashPaints() override { qApp->removeEventFilter(this); }
+  int Count = 0;
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    auto* widget = qobject_cast<QWidget*>(Watched);
+    if (Event->type() == QEvent::Paint && widget && frame_->isAncestorOf(widget) && frame_->DownloadSplashShown())
+      ++Count;
+    return false;
+  }
+
+ private:
+  TTalSchoolFramePosition* frame_;
+};
+
+// The download splash is painted over a page while its file is fetched, never over one that is
+// cached already; the pages are shown either way.
+TEST_F(LibraryViewerTest, DownloadSplashOnlyOverPagesBeingFetched) {
+  TfrmZynLibraryViewer& v = Viewer();
+  v.show();
+  struct Step {
+    int index;  // -1: the book opened at page 1
+    bool fetched;
+    const char* left;
+  } steps[] = {{-1, true, "Страница 1"}, {2, true, "Страница 3"}, {0, false, "Страница 1"}, {2, false, "Страница 3"}};
+  for (const Step& s : steps) {
+    TSplashPaints paints(v.LeftFrame);
+    if (s.index < 0) {
+      Open("short", 1);
+    } else {
+      v.GoToPageIndex(s.index);
+    }
+    EXPECT_EQ(paints.Count > 0, s.fetched) << s.left;
+    EXPECT_EQ(PageText(v.LeftFrame), QString::fromUtf8(s.left));
+    EXPECT_FALSE(PageText(v.RightFrame).isEmpty()) << s.left;
+    EXPECT_FALSE(v.LeftFrame->DownloadSplashShown());
+  }
+}
+
 TEST_F(LibraryViewerTest, PickerModeInsertsTheShownPage) {
   TfrmZynLibraryViewer& v = Viewer();
   EXPECT_TRUE(v.btnInsert->isHidden());

@@ -1,0 +1,161 @@
+#include "FramePictureDecode.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// What identifies a file's contents without reading it again.
+struct TFileStamp {
+  std::uintmax_t Size = 0;
+  std::filesystem::file_time_type Modified{};
+  bool operator==(const TFileStamp&) const = default;
+};
+
+std::optional<TFileStamp> StampOf(const QString& Path) {
+  std::error_code error;
+  const std::filesystem::path path(QFile::encodeName(Path).toStdString());
+  TFileStamp stamp;
+  stamp.Size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  stamp.Modified = std::filesystem::last_write_time(path, error);
+  if (error) return std::nullopt;
+  return stamp;
+}
+
+// A few worker threads of our own rather than Qt's pool: their hand-over is plain standard
+// synchronisation, which the thread checker of the test builds can follow. Jobs still queued
+// when the program ends are dropped; running ones are waited for.
+class TDecodePool {
+ public:
+  static TDecodePool& Instance() {
+    static TDecodePool pool;
+    return pool;
+  }
+
+  void Start(std::function<void()> Job) {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(Job));
+    const std::size_t limit = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 4);
+    if (idle_ == 0 && workers_.size() < limit) workers_.emplace_back([this] { Run(); });
+    wake_.notify_one();
+  }
+
+  ~TDecodePool() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+      jobs_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      ++idle_;
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      --idle_;
+      if (stopping_) return;
+      std::function<void()> job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> jobs_;
+  std::vector<std::thread> workers_;
+  std::size_t idle_ = 0;
+  bool stopping_ = false;
+};
+
+}  // namespace
+
+struct TFramePictureDecode::TState {
+  enum class TStep { Queued, Running, Done, Claimed };
+  std::mutex Mutex;
+  std::condition_variable Finished;
+  TStep Step = TStep::Queued;
+  std::optional<TFileStamp> Stamp;  // of the bytes decoded; none when they could not be read
+  QImage Picture;
+
+  // Reads the bytes between two looks at the file, so that a file written meanwhile is not
+  // taken, and decodes them as the frame's own reading of the file does.
+  static void Decode(const QString& Path, std::optional<TFileStamp>& Stamp, QImage& Picture) {
+    const std::optional<TFileStamp> before = StampOf(Path);
+    if (!before) return;
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (StampOf(Path) != before) return;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    Picture = reader.read();
+    Stamp = before;
+  }
+};
+
+TFramePictureDecode::TFramePictureDecode(const QString& Path)
+    : path_(Path), state_(std::make_shared<TState>()) {
+  TDecodePool::Instance().Start([state = state_, path = Path] {
+    {
+      std::lock_guard lock(state->Mutex);
+      if (state->Step != TState::TStep::Queued) return;
+      state->Step = TState::TStep::Running;
+    }
+    std::optional<TFileStamp> stamp;
+    QImage picture;
+    TState::Decode(path, stamp, picture);
+    std::lock_guard lock(state->Mutex);
+    state->Stamp = stamp;
+    state->Picture = std::move(picture);
+    state->Step = TState::TStep::Done;
+    state->Finished.notify_all();
+  });
+}
+
+TFramePictureDecode::~TFramePictureDecode() {
+  // A job not yet started has nothing to do any more.
+  std::lock_guard lock(state_->Mutex);
+  if (state_->Step == TState::TStep::Queued) state_->Step = TState::TStep::Claimed;
+}
+
+std::optional<QImage> TFramePictureDecode::Take() {
+  std::optional<TFileStamp> stamp;
+  QImage picture;
+  {
+    std::unique_lock lock(state_->Mutex);
+    if (state_->Step == TState::TStep::Claimed) return std::nullopt;
+    if (state_->Step == TState::TStep::Queued) {
+      // A busy pool is not waited for.
+      state_->Step = TState::TStep::Claimed;
+    } else {
+      state_->Finished.wait(lock, [&] { return state_->Step == TState::TStep::Done; });
+      state_->Step = TState::TStep::Claimed;
+      stamp = state_->Stamp;
+      picture = std::move(state_->Picture);
+      state_->Picture = QImage();
+    }
+  }
+  if (!stamp) TState::Decode(path_, stamp, picture);
+  if (!stamp || StampOf(path_) != stamp) return std::nullopt;
+  return picture;
+}
