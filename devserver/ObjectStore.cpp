@@ -105,6 +105,13 @@ std::optional<TAttrValue> TObjectStore::Get(std::int32_t id, const std::string& 
   return attr->second;
 }
 
+std::optional<TAttributes> TObjectStore::Attributes(std::int32_t id) const {
+  std::shared_lock lock(mutex_);
+  const auto it = objects_.find(id);
+  if (it == objects_.end()) return std::nullopt;
+  return it->second.attrs;
+}
+
 bool TObjectStore::Set(std::int32_t id, const std::string& name, TAttrValue value) {
   if (IsReadOnlyName(name)) return false;
   std::unique_lock lock(mutex_);

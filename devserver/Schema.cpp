@@ -98,15 +98,23 @@ TAttributes NewObjectAttributes(std::int32_t typeCode, std::int32_t testKind) {
   const TAttrValue noObjects = TObjectIdList{};
   const TAttrValue noPreview = TBytes{};
   switch (typeCode) {
+    case 20:
+    case 24:  // lessons and presentations
+      return {{"Name", std::string()}, {"IsTestWork", false}, {"MasterSlide", none}};
+    case 46:  // a variant of a test work
+      return {{"Number", std::int64_t{0}}, {"Lesson", none}};
     case 25:
     case 26:
     case 27:  // slides, patterns, master slides
       return {{"ItemType", std::int64_t{1}}, {"Preview", noPreview}, {"LessonSlideType", std::int64_t{0}},
-              {"LIObjects", noObjects}};
+              {"LIObjects", noObjects}, {"Lesson", none},     {"Variant", none},
+              {"Order", std::int64_t{0}}, {"Comment", std::string()}};
     case 28: {
       TAttributes attrs = {{"ItemType", std::int64_t{2}},     {"Preview", noPreview},
                            {"LessonTestType", std::int64_t{testKind}}, {"TestTypeView", std::int64_t{0}},
-                           {"Question", none},                  {"InfoObject", none}};
+                           {"Question", none},                  {"InfoObject", none},
+                           {"Lesson", none},                    {"Variant", none},
+                           {"Order", std::int64_t{0}},          {"Comment", std::string()}};
       switch (testKind) {
         case 1:
           attrs["Answer"] = std::int64_t{0};

@@ -2,6 +2,9 @@
 // lesson-objects pool and its media files are in an empty cache, against the floor made of the
 // same remote calls one after another with the stubs plus the TFTP downloads of the same files.
 // The same open until the first item is painted in the item editor, against the same floor.
+// The same open through the navigator strip (the lesson set, its list read with the visible
+// thumbnails drawn, the first item selected into the editor) until the first slide is painted,
+// against the same floor.
 // Then the resident memory after opening and closing the 40-item lesson 20 times.
 //
 //   bench_lesson_open [--rounds N]
@@ -22,6 +25,7 @@
 #include "ZynLCLessonObjectsPool.h"
 #include "ZynLCUtils.h"
 #include "ZynMediaDownloader.h"
+#include "ZynNavigatorOfLesson.h"
 #include "ZynServerFiles.h"
 #include "ZynVNApplication.h"
 #include "dtmdlZynSkinData.h"
@@ -96,6 +100,32 @@ bool OpenInEditor(ILesson_ptr lesson, QWidget& host) {
   editor->repaint();
   const bool shown = !containers.empty() && editor->isVisible();
   delete editor;
+  return shown;
+}
+
+// The constructor's way through the strip: the navigator takes the lesson, reads its list and
+// draws the thumbnails in sight (the pool's loader started), selects the first item, which the
+// editor shows; both paint.
+bool OpenThroughNavigator(ILesson_ptr lesson, QWidget& window, QWidget& editorHost) {
+  auto* navigator = new TZynNavigatorOfLesson(&window);
+  navigator->setGeometry(0, 0, window.width(), 84);
+  TZynLCLIEditor* editor = MakeEditor<TZynLCLIEditor>(&editorHost, GetSkinData());
+  editor->SetEditable(true);
+  navigator->OnSelected = [editor](TZynCustomNavigatorOfLesson* Sender, int, int Selected) {
+    const TZynNavigatorOfLessonItem* item = Sender->GetItem(Selected);
+    if (!item) return;
+    editor->SetItemKey(item->ObjectKey());
+    editor->SetItem(item->LessonItem());
+  };
+  navigator->SetLesson(lesson);
+  navigator->Reload();
+  navigator->repaint();
+  std::vector<TZynCommonLIIOContainer*> containers;
+  TZynLCLIEditor::CollectIOContainers(editor, containers);
+  editor->repaint();
+  const bool shown = !containers.empty() && editor->isVisible() && navigator->CurrentIndex() == 0;
+  delete editor;
+  delete navigator;
   return shown;
 }
 
@@ -208,6 +238,35 @@ int main(int argc, char** argv) {
   std::printf("first slide painted in the editor (%d rounds, median):       %.2f ms\n", rounds, e);
   std::printf("floor (same calls one after another, same TFTP downloads):   %.2f ms\n", f);
   std::printf("ratio: %.2f (target at most 1.50)\n", e / f);
+
+  // The first slide through the navigator until it is painted in the editor, same floor.
+  QWidget window;
+  window.resize(1000, 720);
+  QWidget editorHost(&window);
+  editorHost.setGeometry(0, 95, 1000, 625);
+  window.show();
+  std::vector<double> navigated, navFloor;
+  for (int round = -1; round < rounds; ++round) {
+    ClearFolder(cache);
+    CreateLessonObjectsPool();
+    auto start = Clock::now();
+    if (!OpenThroughNavigator(lesson, window, editorHost)) return 1;
+    const double n = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    FreeLessonObjectsPool();
+
+    ClearFolder(cache);
+    start = Clock::now();
+    if (!OpenBare(lesson, "127.0.0.1", server.tftpPort(), cache)) return 1;
+    const double b3 = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (round >= 0) {
+      navigated.push_back(n);
+      navFloor.push_back(b3);
+    }
+  }
+  const double n = Median(navigated), nf = Median(navFloor);
+  std::printf("first slide through the navigator, painted (%d rounds, median): %.2f ms\n", rounds, n);
+  std::printf("floor (same calls one after another, same TFTP downloads):   %.2f ms\n", nf);
+  std::printf("ratio: %.2f\n", n / nf);
 
   // Opening and closing the 40-item lesson 20 times: every model built and drawn, then released.
   CreateLessonObjectsPool();

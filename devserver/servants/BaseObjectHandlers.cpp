@@ -1,5 +1,6 @@
 // IBaseObject and IBaseObjectList.
 #include "Handlers.h"
+#include "LessonCopy.h"
 #include "References.h"
 #include "Schema.h"
 #include "ServerState.h"
@@ -9,6 +10,32 @@ namespace {
 // Bookmarks and notes of books are their readers' own.
 bool IsOwnRecord(const TObjectInfo& info) {
   return RepoIdIsA(info.repoId, IReaderBookMark::_PD_repoId) || RepoIdIsA(info.repoId, IReaderBookNote::_PD_repoId);
+}
+
+// A lesson item copied for a user (it keeps its lesson or variant), or into a lesson or a
+// variant (then the copy is the owner's user's and belongs to it).
+IBaseObject_ptr CopyItem(const TCall& call, std::int32_t ownerId) {
+  TServerState& state = call.state;
+  const auto owner = state.store.Info(ownerId);
+  const bool toLesson = owner && RepoIdIsA(owner->repoId, ILesson::_PD_repoId);
+  const bool toVariant = owner && RepoIdIsA(owner->repoId, ILessonVariant::_PD_repoId);
+  std::int32_t user = ownerId;
+  if (toLesson || toVariant) {
+    if (state.store.GetAs<bool>(ownerId, "IsTal")) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+    user = owner->owner;
+  }
+  state.RequireSession(user);
+  const auto copy = CopyLessonItem(state, call.self, user);
+  if (!copy) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
+  if (toLesson) {
+    state.store.Set(*copy, "Lesson", TObjectId{ownerId});
+    state.store.Set(*copy, "Variant", TObjectId{});
+  } else if (toVariant) {
+    state.store.Set(*copy, "Lesson", state.store.GetAs<TObjectId>(ownerId, "Lesson"));
+    state.store.Set(*copy, "Variant", TObjectId{ownerId});
+  }
+  state.PublishChange(2, *copy);
+  return MakeRef<IBaseObject>(Refs(call), *copy);
 }
 
 }  // namespace
@@ -27,6 +54,12 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
       call.state.RequireOwnRecord(call.self, userId);
       if (info->owner == 0) call.state.store.Stage(call.self, "Owner", TObjectId{userId});
     }
+    // Supplied lessons are nobody's to change; a new lesson object becomes the storer's.
+    if (info && call.state.IsLessonObject(call.self)) {
+      call.state.RequireLessonStore(call.self, userId);
+      if (info->owner == 0 && call.state.IsUserObject(call.self))
+        call.state.store.Stage(call.self, "Owner", TObjectId{userId});
+    }
     const auto names = call.state.store.Commit(call.self);
     // A store of nothing changed nothing: no record. Staged names without an attribute
     // number still make one, with no numbers.
@@ -41,12 +74,20 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
       if (!call.state.DeleteOwnRecord(call.self)) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
       return;
     }
+    // A user's lessons and items, also those of the content, are his to delete.
+    if (call.state.IsLessonObject(call.self)) {
+      call.state.RequireLessonDelete(call.self);
+      if (!call.state.DeleteObject(call.self)) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
+      return;
+    }
     call.state.RequireUserObject(call.self);
     if (!call.state.DeleteUserObject(call.self)) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
   };
 
   h.IBaseObject_Copy = [](const TCall& call, IBaseObject_ptr owner) -> IBaseObject_ptr {
     const std::int32_t ownerId = IdOf(call, owner);
+    const auto self = call.state.store.Info(call.self);
+    if (self && RepoIdIsA(self->repoId, ILessonItem::_PD_repoId)) return CopyItem(call, ownerId);
     call.state.RequireSession(ownerId);
     const auto copy = call.state.CopyAsUserObject(call.self, ownerId);
     if (!copy) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);

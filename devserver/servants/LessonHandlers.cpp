@@ -1,5 +1,8 @@
 // Lessons, their variants, items and tests.
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Handlers.h"
 #include "References.h"
@@ -7,11 +10,44 @@
 
 namespace {
 
-// A new item list of the object's "LessonItems", in their order.
-ILessonItemList_ptr LessonItemList(const TCall& call) {
-  const auto items = call.state.store.GetAs<TObjectIdList>(call.self, "LessonItems").ids;
-  const std::int32_t list = call.state.CreateTypedList(items, ILessonItemList::_PD_repoId);
+// The items of a lesson (without a variant; never its master slide) or of a variant, by their
+// order, then as they were made.
+ILessonItemList_ptr LessonItemList(const TCall& call, bool ofVariant) {
+  const TObjectStore& store = call.state.store;
+  const TAttrValue self = TObjectId{call.self};
+  const std::int32_t master = ofVariant ? 0 : store.GetAs<TObjectId>(call.self, "MasterSlide").value;
+  std::vector<std::pair<std::int64_t, std::int32_t>> found;
+  store.Find([&](const TObjectInfo& info, const TAttributes& attrs) {
+    if (info.id == master || !RepoIdIsA(info.repoId, ILessonItem::_PD_repoId)) return false;
+    const auto owner = attrs.find(ofVariant ? "Variant" : "Lesson");
+    if (owner == attrs.end() || owner->second != self) return false;
+    if (!ofVariant) {
+      const auto variant = attrs.find("Variant");
+      if (variant != attrs.end() && variant->second != TAttrValue{TObjectId{}}) return false;
+    }
+    const auto order = attrs.find("Order");
+    const std::int64_t* number = order == attrs.end() ? nullptr : std::get_if<std::int64_t>(&order->second);
+    found.emplace_back(number ? *number : 0, info.id);
+    return false;
+  });
+  std::sort(found.begin(), found.end());
+  std::vector<std::int32_t> items;
+  for (const auto& [order, id] : found) items.push_back(id);
+  const std::int32_t list = call.state.CreateTypedList(std::move(items), ILessonItemList::_PD_repoId);
   return MakeRef<ILessonItemList>(Refs(call), list);
+}
+
+// The lesson's variants, as they were made.
+TLessonVariantSeq* Variants(const TCall& call) {
+  const TAttrValue self = TObjectId{call.self};
+  const auto ids = call.state.store.Find([&](const TObjectInfo& info, const TAttributes& attrs) {
+    const auto lesson = attrs.find("Lesson");
+    return lesson != attrs.end() && lesson->second == self && RepoIdIsA(info.repoId, ILessonVariant::_PD_repoId);
+  });
+  auto result = std::make_unique<TLessonVariantSeq>();
+  result->length(static_cast<CORBA::ULong>(ids.size()));
+  for (CORBA::ULong i = 0; i < result->length(); ++i) (*result)[i] = MakeRef<ILessonVariant>(Refs(call), ids[i]);
+  return result.release();
 }
 
 // A reference attribute as a placed object; nil for none (or a missing attribute).
@@ -31,8 +67,11 @@ CORBA::Long RequiredInt(const TCall& call, const char* name) {
 }  // namespace
 
 void RegisterLessonHandlers(TServantHandlers& h) {
-  h.ILesson_GetLessonItems = [](const TCall& call) -> ILessonItemList_ptr { return LessonItemList(call); };
-  h.ILessonVariant_GetLessonItems = [](const TCall& call) -> ILessonItemList_ptr { return LessonItemList(call); };
+  h.ILesson_GetLessonItems = [](const TCall& call) -> ILessonItemList_ptr { return LessonItemList(call, false); };
+  h.ILessonVariant_GetLessonItems = [](const TCall& call) -> ILessonItemList_ptr { return LessonItemList(call, true); };
+
+  h.ILesson_GetVariants = [](const TCall& call) -> TLessonVariantSeq* { return Variants(call); };
+  h.ILesson_GetLessonVariants = [](const TCall& call) -> TLessonVariantSeq* { return Variants(call); };
 
   h.ILessonItemList_GetLessonItem = [](const TCall& call, CORBA::Long index) -> ILessonItem_ptr {
     const auto items = call.state.store.GetAs<TObjectIdList>(call.self, "Items").ids;

@@ -7,12 +7,13 @@
 #include "TftpServer.h"
 #include "ZynVersion.h"
 
-TServerState::TServerState(std::filesystem::path filesDir, std::unique_ptr<TTftpServer> tftp,
+TServerState::TServerState(std::filesystem::path files, std::unique_ptr<TTftpServer> tftp,
                            TServerLimits serverLimits)
     : limits(serverLimits),
+      filesDir(std::move(files)),
       sessions(limits.maxQueuedMessages),
       notifications(limits.maxQueuedChanges, limits.maxSubscriptions),
-      uploads(std::move(filesDir), limits.maxOpenUploads, limits.uploadIdleTimeout),
+      uploads(filesDir, limits.maxOpenUploads, limits.uploadIdleTimeout),
       tftp_(std::move(tftp)) {
   const TVersionRecord& own = CurrentVersionRecord();
   versionRecord_.assign(own.Bytes.begin(), own.Bytes.end());
@@ -155,7 +156,9 @@ void TServerState::RequireOwnRecord(std::int32_t id, std::int32_t user) const {
   RequireSession(info->owner);
 }
 
-bool TServerState::DeleteOwnRecord(std::int32_t id) {
+bool TServerState::DeleteOwnRecord(std::int32_t id) { return DeleteObject(id); }
+
+bool TServerState::DeleteObject(std::int32_t id) {
   {
     std::lock_guard lock(objectsMutex_);
     userObjects_.erase(id);
@@ -163,6 +166,31 @@ bool TServerState::DeleteOwnRecord(std::int32_t id) {
   if (!store.Exists(id)) return false;
   PublishChange(0, id);
   return store.Remove(id);
+}
+
+bool TServerState::IsLessonObject(std::int32_t id) const {
+  const auto info = store.Info(id);
+  if (!info) return false;
+  for (const char* repoId : {ILesson::_PD_repoId, ILessonVariant::_PD_repoId, ILessonItem::_PD_repoId,
+                             ILIObject::_PD_repoId, ISelectText::_PD_repoId, IQuestionItemOfTest::_PD_repoId}) {
+    if (RepoIdIsA(info->repoId, repoId)) return true;
+  }
+  return false;
+}
+
+void TServerState::RequireLessonStore(std::int32_t id, std::int32_t user) const {
+  RequireSession(user);
+  if (store.GetAs<bool>(id, "IsTal")) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+}
+
+void TServerState::RequireLessonDelete(std::int32_t id) const {
+  const auto info = store.Info(id);
+  if (!info || store.GetAs<bool>(id, "IsTal")) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+  if (info->owner == 0) {
+    if (IsUserObject(id) && !store.IsStored(id)) return;
+    throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+  }
+  RequireSession(info->owner);
 }
 
 void TServerState::PublishChange(std::int32_t kind, std::int32_t id, std::vector<std::int32_t> attrs) {

@@ -33,6 +33,7 @@ class TServerState {
   TServerState& operator=(const TServerState&) = delete;
 
   const TServerLimits limits;
+  const std::filesystem::path filesDir;  // what the file transfer serves
   TObjectStore store;
   TSessions sessions;
   TNotifications notifications;
@@ -78,6 +79,18 @@ class TServerState {
   void RequireOwnRecord(std::int32_t id, std::int32_t user) const;
   // Removes such a record and tells the subscribers; false when it is gone already.
   bool DeleteOwnRecord(std::int32_t id);
+
+  // Lessons, their variants and items, and the items' parts (placed objects, text selections,
+  // question items).
+  bool IsLessonObject(std::int32_t id) const;
+  // A lesson object may be stored by a user with a session unless it is supplied content; one
+  // that has no owner yet becomes the storer's.
+  void RequireLessonStore(std::int32_t id, std::int32_t user) const;
+  // It may be deleted when it is not supplied content and its owner holds a session (content
+  // of a user's own included), or when it is a client's new object never stored.
+  void RequireLessonDelete(std::int32_t id) const;
+  // Removes an object and tells the subscribers; false when it is gone already.
+  bool DeleteObject(std::int32_t id);
 
   // Queues a change record about object id for the subscribers following its type.
   void PublishChange(std::int32_t kind, std::int32_t id, std::vector<std::int32_t> attrs = {});

@@ -1,6 +1,8 @@
 #include "ZynLCLIEditor.h"
 
 #include "ZynLCLICommonLoader.h"
+#include "ZynLCLIEditorHistory.h"
+#include "ZynLCLIEditorPM.h"
 #include "ZynLCLTCommonLoader.h"
 #include "ZynLCMediaDownload.h"
 #include "ZynLCTLManager.h"
@@ -20,9 +22,12 @@
 #include "ZynGlobalVariables.h"
 #include "ZynIntfConversions.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include <algorithm>
@@ -74,6 +79,34 @@ QRect FitEditorToHost(int Width, int Height, QSize Current) {
 
 double EditorScaleOf(int Width, int Height) { return std::min(Width / kDesignWidth, Height / kDesignHeight); }
 
+TRect InsertedDesignRect(const QRect& Drawn, double Scale) {
+  // Rounding halves to even, as the design rule is written.
+  const auto round = [Scale](int value) { return static_cast<CORBA::Long>(std::nearbyint(value / Scale)); };
+  return TRect{round(Drawn.x()), round(Drawn.y()), round(Drawn.x() + Drawn.width()), round(Drawn.y() + Drawn.height())};
+}
+
+TRect BoundsToDesignRect(const QRect& Bounds, double Scale) {
+  const auto trunc = [Scale](int value) { return static_cast<CORBA::Long>(std::trunc(value / Scale)); };
+  return TRect{trunc(Bounds.x()), trunc(Bounds.y()), trunc(Bounds.x() + Bounds.width()),
+               trunc(Bounds.y() + Bounds.height())};
+}
+
+QRect DesignRectToBounds(const TRect& Rect, double Scale) {
+  const auto trunc = [Scale](CORBA::Long value) { return static_cast<int>(std::trunc(value * Scale)); };
+  const int left = trunc(Rect.Left);
+  const int top = trunc(Rect.Top);
+  return QRect(left, top, trunc(Rect.Right) - left, trunc(Rect.Bottom) - top);
+}
+
+TTextHyperLinks ShiftedHyperLinks(const TTextHyperLinks& Links, int Offset) {
+  TTextHyperLinks shifted = Links;
+  for (TTextHyperLink& link : shifted) {
+    link.StartPos += Offset;
+    link.EndPos += Offset;
+  }
+  return shifted;
+}
+
 TZynLCLIEditor::TZynLCLIEditor(QWidget* HostPanel, const TZynSkinData* Skin)
     : TZynCommonScaledControl(HostPanel), HostPanel_(HostPanel) {
   SetSkinData(Skin);
@@ -94,8 +127,13 @@ TZynLCLIEditor::~TZynLCLIEditor() {
 void TZynLCLIEditor::AfterConstruction() {
   CreateRichEditToolBars();
   CreateContainerControl();
+  CreatePopupMenu();
   Realign();
 }
+
+void TZynLCLIEditor::CreatePopupMenu() { PopupMenu_ = new TZynLCLIEditorPM(this, SkinData()); }
+
+TZynLCLIEditorPM* TZynLCLIEditor::PopupMenu() const { return PopupMenu_; }
 
 void TZynLCLIEditor::CreateRichEditToolBars() {
   ToolBars_ = new TZynFrameRichEditToolBars(parentWidget());
@@ -105,7 +143,9 @@ void TZynLCLIEditor::CreateRichEditToolBars() {
 void TZynLCLIEditor::CreateContainerControl() {
   Palette_ = new TfrmZynLCLIIOContainerControl(parentWidget());
   Palette_->hide();
-  connect(Palette_->btnInsertIO, &QToolButton::clicked, this, [this] { DoInsertIOObject(); });
+  connect(Palette_->btnInsertIO, &QToolButton::clicked, this, [this] { InsertIOObjectClicked(); });
+  connect(Palette_->btnInsertTextIO, &QToolButton::clicked, this, [this] { InsertTextObject(); });
+  connect(Palette_->btnDeleteIO, &QToolButton::clicked, this, [this] { DeleteIOObject(); });
   connect(Palette_->btnAddAnswerVariant, &QToolButton::clicked, this, [this] {
     if (OnAddAnswerVariant_) OnAddAnswerVariant_();
   });
@@ -217,10 +257,12 @@ void TZynLCLIEditor::ReloadItem() {
 
 void TZynLCLIEditor::ClearContent() {
   SelectContainer(nullptr);
+  CutHistory(0);
   Designer_.reset();
   Loader_.reset();
   const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  for (auto it = children.rbegin(); it != children.rend(); ++it) delete *it;
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (*it != PopupMenu_) delete *it;
 }
 
 void TZynLCLIEditor::LoadItem() {
@@ -283,7 +325,13 @@ void TZynLCLIEditor::PrepareContainer(TZynCommonLIIOContainer* Container) {
   Container->CreateFramePosition();
   Container->ApplyItemRect(true, true);
   Container->OnSelectedChange = [this](TZynCommonLIIOContainer* Sender) { ContainerSelectedChanged(Sender); };
-  Container->OnInsertIOClick = [this](TZynCommonLIIOContainer*) { DoInsertIOObject(); };
+  Container->OnInsertIOClick = [this](TZynCommonLIIOContainer*) { InsertIOObjectClicked(); };
+  Container->OnInsertTextClick = [this](TZynCommonLIIOContainer*) { InsertTextObject(); };
+  if (TZynLCFramePosition* frame = Container->FramePosition()) {
+    frame->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(frame, &QWidget::customContextMenuRequested, this, &TZynLCLIEditor::FramePopupRequested,
+            Qt::UniqueConnection);
+  }
   Container->SetShowEditButtons(Editable_);
   Container->LoadContent();
   HookRichEdit(Container->RichEdit());
@@ -301,6 +349,18 @@ void TZynLCLIEditor::HookRichEdit(TRichEditTal* RichEdit) {
       if (TZynVRLLessonItem* item = container->Item()) item->ChangeFlags |= TZynVRLLessonItem::ChangeRichText;
   });
   RichEdit->installEventFilter(this);
+  RichEdit->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(RichEdit, &QWidget::customContextMenuRequested, this, &TZynLCLIEditor::FramePopupRequested,
+          Qt::UniqueConnection);
+}
+
+void TZynLCLIEditor::FramePopupRequested(const QPoint& Pos) {
+  auto* widget = qobject_cast<QWidget*>(sender());
+  if (!widget || !PopupMenu_) return;
+  // A scroll area reports the point in its viewport.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) widget = area->viewport();
+  const QPoint global = widget->mapToGlobal(Pos);
+  PopupMenu_->PopupAt(global.x(), global.y());
 }
 
 bool TZynLCLIEditor::eventFilter(QObject* Watched, QEvent* Event) {
@@ -313,6 +373,8 @@ bool TZynLCLIEditor::eventFilter(QObject* Watched, QEvent* Event) {
 
 void TZynLCLIEditor::CreateDesigner() {
   Designer_ = std::make_unique<TZynLCCDesigner>(this);
+  Designer_->SetOnGetRectEnd([this](const QRect& Rect, bool Accepted) { GetRectEnded(Rect, Accepted); });
+  Designer_->SetOnEndDAction([this] { DesignActionEnded(); });
   if (Selected_) Designer_->SetActiveControl(Selected_);
 }
 
@@ -361,7 +423,9 @@ void TZynLCLIEditor::UpdateToolBarsEnabled() {
 // ---- saving and changes
 
 void TZynLCLIEditor::SaveItem() {
+  // A failed save throws past the cut: the steps stay to be undone.
   if (Editable_ && Loader_) Loader_->Save();
+  CutHistory(0);
 }
 
 bool TZynLCLIEditor::IsModified() {
@@ -454,9 +518,6 @@ TZynVRLLessonMasterSlide* TZynLCLIEditor::GetMasterSlideModel() {
   return MasterSlideModel_.get();
 }
 
-void TZynLCLIEditor::DeleteSelectedContainer() {
-  if (Loader_ && Selected_) Loader_->RemoveContainer(Selected_);
-}
 
 // ---- selection and palette
 
@@ -605,4 +666,274 @@ void TZynLCLIEditor::DoHyperlinkTextClick(const QString& LinkText) {
   if (!OnHyperlinkTextClick) return;
   if (Designer_) Designer_->SetActiveControl(nullptr);
   OnHyperlinkTextClick(LinkText);
+}
+
+// ---- undo history
+
+void TZynLCLIEditor::RecordHistory(TZynCommonLIIOContainer* Container, TZynVRLLessonItemPtr Item, int Kind) {
+  if (!Editable_ || !Loader_ || !AsSlideModel(Loader_->GetItemModel())) return;
+  if (!Item && Container) Item = Container->ItemPtr();
+  std::unique_ptr<TZynCommonHistoryAction> action;
+  switch (Kind) {
+    case TZynCommonHistoryAction::KindChangePosition:
+      if (Container) action = std::make_unique<TZynHAChangePosition>(this);
+      break;
+    case TZynCommonHistoryAction::KindDeleteObject:
+      if (Item) action = std::make_unique<TZynHADeleteLIObject>(this);
+      break;
+    case TZynCommonHistoryAction::KindInsertObject:
+      if (Container && Item) action = std::make_unique<TZynHAInsertLIObject>(this);
+      break;
+    case TZynCommonHistoryAction::KindChangeObject:
+      if (Container && Item) action = std::make_unique<TZynHAChangeIOObject>(this);
+      break;
+    default:
+      break;
+  }
+  if (!action) return;
+  action->SetItem(Item);
+  action->OnUndone = [this](TZynCommonHistoryAction* done) { HistoryActionApplied(done); };
+  action->OnRedone = action->OnUndone;
+  // Everything above the index can no longer be redone.
+  CutHistory(HistoryIndex_ + 1);
+  History_.push_back(std::move(action));
+  HistoryIndex_ = static_cast<int>(History_.size()) - 1;
+  if (OnHistoryChange) OnHistoryChange(this);
+}
+
+bool TZynLCLIEditor::CanUndo() const {
+  return !History_.empty() && HistoryIndex_ >= 0 && HistoryIndex_ < static_cast<int>(History_.size());
+}
+
+bool TZynLCLIEditor::CanRedo() const {
+  return !History_.empty() && HistoryIndex_ < static_cast<int>(History_.size()) - 1 && HistoryIndex_ >= -1;
+}
+
+TZynCommonHistoryAction* TZynLCLIEditor::HistoryAction(int Index) const {
+  return Index >= 0 && Index < static_cast<int>(History_.size()) ? History_[Index].get() : nullptr;
+}
+
+TZynCommonHistoryAction* TZynLCLIEditor::CurrentHistoryAction() const { return HistoryAction(HistoryIndex_); }
+
+void TZynLCLIEditor::Undo() {
+  if (!CanUndo()) return;
+  if (TZynCommonHistoryAction* action = CurrentHistoryAction()) action->Undo();
+  --HistoryIndex_;
+  if (OnHistoryChange) OnHistoryChange(this);
+}
+
+void TZynLCLIEditor::Redo() {
+  if (!CanRedo()) return;
+  ++HistoryIndex_;
+  if (TZynCommonHistoryAction* action = CurrentHistoryAction()) action->Redo();
+  if (OnHistoryChange) OnHistoryChange(this);
+}
+
+void TZynLCLIEditor::CutHistory(int Count) {
+  Count = std::max(Count, 0);
+  if (HistoryIndex_ >= Count) HistoryIndex_ = Count - 1;
+  while (static_cast<int>(History_.size()) > Count) History_.pop_back();
+  if (OnHistoryChange) OnHistoryChange(this);
+}
+
+void TZynLCLIEditor::HistoryActionApplied(TZynCommonHistoryAction* Action) {
+  if (Action && Action->GetKind() == TZynCommonHistoryAction::KindChangePosition) StoreSelectedBounds();
+}
+
+// ---- inserting, moving and deleting containers
+
+void TZynLCLIEditor::SetInsertMode(bool On, std::int32_t Kind) {
+  InsertKind = 0;
+  if (!Designer_) {
+    if (OnInsertEnd) OnInsertEnd(this, false, Kind);
+    return;
+  }
+  if (!On) {
+    Designer_->SetActionType(0);
+  } else if (dynamic_cast<TZynLCLSLoader*>(Loader_.get())) {
+    InsertKind = Kind;
+    Designer_->SetStateGetRect(QPoint(50, 40), QPoint(0, 0));
+  }
+}
+
+void TZynLCLIEditor::GetRectEnded(const QRect& Rect, bool Accepted) {
+  const auto ended = [this, Accepted] {
+    if (OnInsertEnd) OnInsertEnd(this, Accepted, InsertKind);
+  };
+  if (Accepted) {
+    try {
+      InsertContainerAt(Rect);
+    } catch (...) {
+      // Raised also when the insertion fails, so that the host's insert button comes up again.
+      ended();
+      throw;
+    }
+  }
+  ended();
+}
+
+void TZynLCLIEditor::InsertContainerAt(const QRect& Rect) {
+  if (!dynamic_cast<TZynLCLSLoader*>(Loader_.get()) || !(Scale_ > 0)) return;
+  const TZynVRLLessonItemPtr item = CreateNewLessonItem();
+  if (!item) return;
+  item->Position = InsertedDesignRect(Rect, Scale_);
+  item->ChangeFlags |= TZynVRLLessonItem::ChangePosition;
+  TZynCommonLIIOContainer* container = AddContainerForItem(item);
+  RecordHistory(container, item, TZynCommonHistoryAction::KindInsertObject);
+  if (InsertKind == 1)
+    InsertTextObject();
+  else if (InsertKind == 2)
+    DoInsertIOObject();
+}
+
+TZynCommonLIIOContainer* TZynLCLIEditor::AddContainerForItem(const TZynVRLLessonItemPtr& Item) {
+  return PlaceItemContainer(Item, false, IInfoObject::_nil());
+}
+
+TZynCommonLIIOContainer* TZynLCLIEditor::AddContainerForItem(const TZynVRLLessonItemPtr& Item, IInfoObject_ptr Object) {
+  return PlaceItemContainer(Item, true, Object);
+}
+
+TZynCommonLIIOContainer* TZynLCLIEditor::PlaceItemContainer(const TZynVRLLessonItemPtr& Item, bool GivenObject,
+                                                            IInfoObject_ptr Object) {
+  if (!Item || !Loader_) return nullptr;
+  TZynCommonLIIOContainer* container = Loader_->AddItemContainer(Item);
+  if (!container) return nullptr;
+  if (GivenObject) container->SetIOObject(Object);
+  Designer_.reset();
+  PrepareContainer(container);
+  ApplyEditMode();
+  if (Editable_ && dynamic_cast<TZynLCLSLoader*>(Loader_.get())) CreateDesigner();
+  container->SetSelected(true);
+  return container;
+}
+
+void TZynLCLIEditor::DesignActionEnded() {
+  TZynCommonLIIOContainer* selected = Selected_;
+  if (!selected) return;
+  RecordHistory(selected, selected->ItemPtr(), TZynCommonHistoryAction::KindChangePosition);
+  StoreSelectedBounds();
+}
+
+void TZynLCLIEditor::StoreSelectedBounds() {
+  TZynCommonLIIOContainer* selected = Selected_;
+  if (!selected) return;
+  PositionContainerControl(selected);
+  if (!(Scale_ > 0)) return;
+  const TRect rect = BoundsToDesignRect(selected->geometry(), Scale_);
+  if (TZynVRLLessonItem* item = selected->Item()) {
+    item->Position = rect;
+    item->ChangeFlags |= TZynVRLLessonItem::ChangePosition;
+  }
+  selected->DesignRect = rect;
+  if (Designer_) Designer_->AdjustRButtons();
+}
+
+void TZynLCLIEditor::DeleteSelectedContainer() {
+  TZynCommonLIIOContainer* selected = Selected_;
+  if (!Editable_ || !selected || !Loader_) return;
+  RecordHistory(selected, selected->ItemPtr(), TZynCommonHistoryAction::KindDeleteObject);
+  Loader_->RemoveContainer(selected);
+}
+
+// ---- objects in containers
+
+bool TZynLCLIEditor::SetContainerIOObject(TZynCommonLIIOContainer* Container, IInfoObject_ptr Object) {
+  if (!Container) return false;
+  RecordHistory(Container, Container->ItemPtr(), TZynCommonHistoryAction::KindChangeObject);
+  return ApplyIOObject(Container, Object);
+}
+
+bool TZynLCLIEditor::ApplyIOObject(TZynCommonLIIOContainer* Container, IInfoObject_ptr Object) {
+  if (!Container) return false;
+  Container->CreateFramePosition();
+  TZynVRLLessonItem* item = Container->Item();
+  if (item) {
+    // The frame reads the new object's record and gives it back to the item.
+    item->StaticIOValid = false;
+    if (!CORBA::is_nil(item->LIObject)) item->LIObject->SetInfoObject(Object);
+  }
+  Container->SetIOObject(Object);
+  PrepareContainer(Container);
+  if (Container->Selected() && Container->FramePosition()) {
+    if (TRichEditTal* edit = Container->RichEdit())
+      edit->setFocus();
+    else
+      Container->FramePosition()->setFocus();
+  } else {
+    Container->setFocus();
+  }
+  if (item) {
+    if (CORBA::is_nil(Object)) item->ChangeFlags &= ~TZynVRLLessonItem::ChangeRichText;
+    item->ChangeFlags |= TZynVRLLessonItem::ChangeOther;
+  }
+  UpdateContainerPalette();
+  return true;
+}
+
+void TZynLCLIEditor::InsertTextObject() {
+  // No text object is made on the server without a container to take it.
+  const QPointer<TZynCommonLIIOContainer> selected = Selected_.data();
+  if (!selected) return;
+  TWaitCursor wait;
+  IInfoObject_var text;
+  if (!CreateDefaultTextObject(17, text)) return;
+  if (!selected || !SetContainerIOObject(selected, text)) return;
+  if (TRichEditTal* edit = selected->RichEdit()) {
+    edit->setFocus();
+    edit->selectAll();
+  }
+}
+
+void TZynLCLIEditor::DeleteIOObject() { SetContainerIOObject(Selected_, IInfoObject::_nil()); }
+
+// ---- rich-text commands
+
+bool TZynLCLIEditor::AddHyperlink(TZynCommonLIIOContainer* Container, const QString& Target, const QString& Text) {
+  TRichEditTal* edit = Container ? Container->RichEdit() : nullptr;
+  if (!edit || !edit->AddHyperLink(Target, Text)) return false;
+  if (TZynVRLLessonItem* item = Container->Item()) item->ChangeFlags |= TZynVRLLessonItem::ChangeRichText;
+  return true;
+}
+
+void TZynLCLIEditor::InsertTextWithLinks(TZynCommonLIIOContainer* Container, const QString& Text,
+                                         const TTextHyperLinks& Links) {
+  TRichEditTal* edit = Container ? Container->RichEdit() : nullptr;
+  if (!edit || Text.isEmpty()) return;
+  QTextCursor cursor = edit->textCursor();
+  const int at = cursor.position();
+  cursor.clearSelection();
+  cursor.insertText(Text);
+  edit->setTextCursor(cursor);
+  for (const TTextHyperLink& link : ShiftedHyperLinks(Links, at)) edit->SimpleAddLink(link);
+  if (TZynVRLLessonItem* item = Container->Item()) item->ChangeFlags |= TZynVRLLessonItem::ChangeRichText;
+}
+
+TZynLCLIEditor::TFormulaPrompt& TZynLCLIEditor::FormulaPrompt() {
+  static TFormulaPrompt prompt = [](QWidget* Parent, QString& Formula) {
+    bool accepted = false;
+    Formula = QInputDialog::getText(Parent, QStringLiteral("Вставить формулу"), QStringLiteral("Формула:"),
+                                    QLineEdit::Normal, QString(), &accepted);
+    return accepted;
+  };
+  return prompt;
+}
+
+bool TZynLCLIEditor::InsertFormula(TZynCommonLIIOContainer* Container) {
+  const QPointer<TZynCommonLIIOContainer> container = Container;
+  if (!container || !container->RichEdit()) return false;
+  QString formula;
+  if (!FormulaPrompt() || !FormulaPrompt()(this, formula)) return false;
+  // The container may have gone while the question was open.
+  TRichEditTal* edit = container ? container->RichEdit() : nullptr;
+  if (!edit || !edit->AddFormula(formula)) return false;
+  if (TZynVRLLessonItem* item = container->Item()) item->ChangeFlags |= TZynVRLLessonItem::ChangeRichText;
+  return true;
+}
+
+void TZynLCLIEditor::UpdatePopupItems() {
+  if (!PopupMenu_) return;
+  TRichEditTal* edit = Selected_ ? Selected_->RichEdit() : nullptr;
+  PopupMenu_->miInsertHyperlink->setEnabled(edit && edit->textCursor().hasSelection() && edit->CanAddHyperLink());
+  PopupMenu_->miInsertFormula->setEnabled(true);
 }

@@ -8,6 +8,8 @@
 
 #include "ZynCommonLIIOContainer.h"
 
+#include "TextHyperLinks.h"
+
 #include <QPointer>
 #include <QRect>
 
@@ -21,6 +23,8 @@ class TRichEditTal;
 class TZynFrameRichEditToolBars;
 class TZynLCCDesigner;
 class TZynLCLICommonLoader;
+class TZynCommonHistoryAction;
+class TZynLCLIEditorPM;
 class TZynLCLTCommonLoader;
 class TZynVRLCommonLessonTest;
 
@@ -29,6 +33,16 @@ class TZynVRLCommonLessonTest;
 QRect FitEditorToHost(int Width, int Height, QSize Current);
 // The scale of an editor of that size: the smaller of width / 800 and height / 500.
 double EditorScaleOf(int Width, int Height);
+// The design rectangle of a rectangle drawn at Scale (above 0): each side divided and rounded,
+// halves to even.
+TRect InsertedDesignRect(const QRect& Drawn, double Scale);
+// The design rectangle of a container's bounds at Scale (above 0): each side divided and
+// truncated.
+TRect BoundsToDesignRect(const QRect& Bounds, double Scale);
+// The bounds of a design rectangle at Scale: each side multiplied and truncated.
+QRect DesignRectToBounds(const TRect& Rect, double Scale);
+// Copies of Links moved on by Offset characters, start and end.
+TTextHyperLinks ShiftedHyperLinks(const TTextHyperLinks& Links, int Offset);
 
 // The surface on which one lesson item (slide, slide pattern, master slide or test) is shown
 // and, in the constructor, edited: fitted into its host panel, its containers built by a loader
@@ -60,7 +74,8 @@ class TZynLCLIEditor : public TZynCommonScaledControl {
   // The host's panel changed its size.
   void AlignToHost();
 
-  // Lets the loader write the changes back (editable editors only).
+  // Lets the loader write the changes back (editable editors only), then clears the history; a
+  // failed save keeps the history.
   void SaveItem();
   bool IsModified();
   void ClearModelChanges();
@@ -85,6 +100,62 @@ class TZynLCLIEditor : public TZynCommonScaledControl {
   void SetMasterSlide(ILessonMasterSlide_ptr MasterSlide);
   // The lesson's master slide model, from the pool or made and added there; nullptr without one.
   TZynVRLLessonMasterSlide* GetMasterSlideModel();
+
+  // ---- undo history (slides of an editable editor only)
+  // Records a step of Kind (TZynCommonHistoryAction's kinds): 1 needs the container, 2 the item,
+  // 3 and 4 both (the item may come from the container).
+  void RecordHistory(TZynCommonLIIOContainer* Container, TZynVRLLessonItemPtr Item, int Kind);
+  bool CanUndo() const;
+  bool CanRedo() const;
+  void Undo();
+  void Redo();
+  // Keeps the first Count steps (a negative count is 0).
+  void CutHistory(int Count);
+  // The step at the history index; nullptr when the index is outside the history.
+  TZynCommonHistoryAction* CurrentHistoryAction() const;
+  int HistoryIndex() const { return HistoryIndex_; }
+  int HistoryCount() const { return static_cast<int>(History_.size()); }
+  TZynCommonHistoryAction* HistoryAction(int Index) const;
+
+  // ---- editing
+  // Starts (On) drawing a new container of Kind (1 text, 2 media object) on a slide, or cancels
+  // the drawing. Without a designer OnInsertEnd is raised at once, not accepted.
+  void SetInsertMode(bool On, std::int32_t Kind);
+  // The designer's callbacks: a rectangle was drawn (or not), a move or resize ended.
+  void GetRectEnded(const QRect& Rect, bool Accepted);
+  void DesignActionEnded();
+  // Records the change, then ApplyIOObject; false without a container.
+  bool SetContainerIOObject(TZynCommonLIIOContainer* Container, IInfoObject_ptr Object);
+  // Shows Object (none: empty) in the container and gives it to the item's placed object; false
+  // only without a container.
+  bool ApplyIOObject(TZynCommonLIIOContainer* Container, IInfoObject_ptr Object);
+  // A container for the item, prepared, selected and designed; nullptr for none.
+  TZynCommonLIIOContainer* AddContainerForItem(const TZynVRLLessonItemPtr& Item);
+  // The same, the container showing Object rather than what the server answers for the placed
+  // object (a new object is kept on the server only from the save on).
+  TZynCommonLIIOContainer* AddContainerForItem(const TZynVRLLessonItemPtr& Item, IInfoObject_ptr Object);
+  // The selected container's bounds become its item's design rectangle.
+  void StoreSelectedBounds();
+  // A new default text in the selected container, all of it selected.
+  void InsertTextObject();
+  // Empties the selected container.
+  void DeleteIOObject();
+  void DeleteSelectedContainer();
+  void InsertIOObjectClicked() { DoInsertIOObject(); }
+  void InsertHyperlinkClicked() { DoInsertHyperlink(); }
+  // The container's selected text becomes a link to Target showing Text (the selected text when
+  // empty); false without a selection.
+  bool AddHyperlink(TZynCommonLIIOContainer* Container, const QString& Target, const QString& Text);
+  // Text at the caret with Links (positions within Text) moved to where it lands.
+  void InsertTextWithLinks(TZynCommonLIIOContainer* Container, const QString& Text, const TTextHyperLinks& Links);
+  // Asks for a formula (FormulaPrompt) and puts its picture at the caret; false without a rich
+  // edit or without a formula.
+  bool InsertFormula(TZynCommonLIIOContainer* Container);
+  void UpdatePopupItems();
+  TZynLCLIEditorPM* PopupMenu() const;
+  // Asks the user for a formula as a line of text; false when cancelled. Tests replace it.
+  using TFormulaPrompt = std::function<bool(QWidget* Parent, QString& Formula)>;
+  static TFormulaPrompt& FormulaPrompt();
 
   void SetOnInsertIOObject(std::function<void(TZynLCLIEditor*)> Handler) { OnInsertIOObject = std::move(Handler); }
   void SetOnInsertHyperlink(std::function<void(TZynLCLIEditor*)> Handler) { OnInsertHyperlink = std::move(Handler); }
@@ -152,7 +223,12 @@ class TZynLCLIEditor : public TZynCommonScaledControl {
   void HyperlinkClickMessage(QPointer<TRichEditTal> RichEdit, int Index);
   void DoHyperlinkObjectClick(IBaseObject_ptr Object);
   void DoHyperlinkTextClick(const QString& LinkText);
-  void DeleteSelectedContainer();
+  void InsertContainerAt(const QRect& Rect);
+  TZynCommonLIIOContainer* PlaceItemContainer(const TZynVRLLessonItemPtr& Item, bool GivenObject, IInfoObject_ptr Object);
+  void HistoryActionApplied(TZynCommonHistoryAction* Action);
+  void CreatePopupMenu();
+  // The context menu of a frame position or its rich edit.
+  void FramePopupRequested(const QPoint& Pos);
 
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
@@ -184,6 +260,9 @@ class TZynLCLIEditor : public TZynCommonScaledControl {
   bool Destroying_ = false;
   QPointer<TfrmZynLCLIIOContainerControl> Palette_;
   QPointer<TZynFrameRichEditToolBars> ToolBars_;
+  QPointer<TZynLCLIEditorPM> PopupMenu_;
+  std::vector<std::unique_ptr<TZynCommonHistoryAction>> History_;
+  int HistoryIndex_ = -1;
 };
 
 // Makes an editor (or a descendant) in its host panel with both phases run.

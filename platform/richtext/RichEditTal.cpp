@@ -1,16 +1,19 @@
 #include "RichEditTal.h"
 
 #include "RtfReader.h"
+#include "RtfUnits.h"
 #include "RtfWriter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextImageFormat>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -174,6 +177,67 @@ void TRichEditTal::DropEmptyLinks() {
   links_.erase(it, links_.end());
   marked_.erase(markedIt, marked_.end());
   UpdateHighlights();
+}
+
+bool TRichEditTal::AddHyperLink(const QString& target, const QString& text) {
+  QTextCursor c = textCursor();
+  if (!c.hasSelection()) return false;
+  const int start = c.selectionStart();
+  const QString shown = text.isEmpty() ? c.selectedText() : text;
+  c.beginEditBlock();
+  if (shown != c.selectedText()) {
+    c.insertText(shown);
+    c.setPosition(start);
+    c.setPosition(start + int(shown.size()), QTextCursor::KeepAnchor);
+  }
+  QTextCharFormat look;
+  look.setForeground(QColor(Qt::blue));
+  look.setFontUnderline(true);
+  c.mergeCharFormat(look);
+  c.endEditBlock();
+  setTextCursor(c);
+  AddLink({start, start + int(shown.size()), target, QString()});
+  UpdateHighlights();
+  return true;
+}
+
+bool TRichEditTal::CanAddHyperLink() const {
+  const QTextCursor c = textCursor();
+  if (!c.hasSelection() || c.selectedText().contains(QChar::ObjectReplacementCharacter)) return false;
+  const int s = c.selectionStart();
+  const int e = c.selectionEnd();
+  return std::none_of(links_.begin(), links_.end(),
+                      [&](const Link& l) { return l.start.position() < e && s < l.end.position(); });
+}
+
+QImage TRichEditTal::FormulaPicture(const QString& formula, const QFont& font) {
+  constexpr int kMargin = 2;
+  const QFontMetrics metrics(font);
+  const QSize size(std::max(metrics.horizontalAdvance(formula), 1) + 2 * kMargin, metrics.height() + 2 * kMargin);
+  QImage picture(size, QImage::Format_ARGB32);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(kMargin, kMargin + metrics.ascent(), formula);
+  return picture;
+}
+
+bool TRichEditTal::AddFormula(const QString& formula) {
+  const QString line = formula.simplified();
+  if (line.isEmpty()) return false;
+  QTextCursor c = textCursor();
+  c.clearSelection();
+  const QImage picture = FormulaPicture(line, c.charFormat().font());
+  const QString name = RtfUnits::NewPictureName();
+  document()->addResource(QTextDocument::ImageResource, QUrl(name), picture);
+  QTextImageFormat f;
+  f.setName(name);
+  f.setWidth(picture.width());
+  f.setHeight(picture.height());
+  c.insertImage(f);
+  setTextCursor(c);
+  return true;
 }
 
 int TRichEditTal::LinkAtPosition(int position) const {

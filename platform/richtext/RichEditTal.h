@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QRect>
@@ -40,6 +42,19 @@ class TRichEditTal : public QTextEdit {
   int HyperLinkCount() const { return int(links_.size()); }
   bool IsValidLink(int index) const;
   TTextHyperLink HyperLink(int index) const;  // an empty record for an invalid index
+
+  // Turns the selection into a link to target showing text (the selected text when text is empty): a
+  // different text replaces the selection. The link's characters are drawn blue and underlined. False,
+  // and nothing changes, without a selection.
+  bool AddHyperLink(const QString& target, const QString& text);
+  // Whether the selection may become a link: it is not empty, holds no picture and overlaps no link.
+  bool CanAddHyperLink() const;
+
+  // Puts a formula, given as a line of text, at the caret as a picture of that text in the caret's
+  // font (stored as a picture in the RTF); a selection is kept as text. False for a blank formula.
+  bool AddFormula(const QString& formula);
+  // The picture of a formula's text on a transparent ground: black, one line, a small margin.
+  static QImage FormulaPicture(const QString& formula, const QFont& font);
 
   // The link covering a character position, or under a point of the viewport; -1 when none.
   int LinkAtPosition(int position) const;

@@ -1,10 +1,17 @@
 // The lesson operations of the development server over the wire: new objects and their
 // defaults, test kinds, item lists in lesson order, placements, the viewer types and the
-// call counts of the test control.
+// call counts of the test control; items' lessons, variants and orders, deep copies,
+// deletion and the refusals of supplied content.
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DevControl.h"
 #include "DevServer.h"
@@ -12,6 +19,11 @@
 namespace {
 
 const char* const kFractions = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B01}";
+const char* const kSpeech = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B02}";
+const char* const kZones = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B03}";
+const char* const kTestWork = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B04}";
+const char* const kCompare = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B06}";
+const char* const kKnowledgeText = "{E7B10004-0000-4000-8000-000000000004}";  // a named article
 
 class LessonServantsTest : public ::testing::Test {
  protected:
@@ -27,6 +39,45 @@ class LessonServantsTest : public ::testing::Test {
     ASSERT_FALSE(CORBA::is_nil(control_));
     IUserManager_var users = root_->GetUserManager();
     user_ = IActiveUser_var(FindSession(users, server_->sessions().at(0)))->GetUser();
+  }
+
+  ILesson_var Lesson(const char* guid) { return ILesson::_narrow(IBaseObject_var(control_->FindObjectByGUID(guid))); }
+
+  // The items of a lesson or variant as the list hands them out.
+  static std::vector<ILessonItem_var> Items(ILessonItemList_ptr list) {
+    std::vector<ILessonItem_var> items;
+    for (CORBA::Long i = 0; i < list->GetCount(); ++i) items.emplace_back(list->GetLessonItem(i));
+    return items;
+  }
+  std::vector<ILessonItem_var> Items(ILesson_ptr lesson) { return Items(ILessonItemList_var(lesson->GetLessonItems())); }
+  std::vector<ILessonItem_var> Items(ILessonVariant_ptr variant) {
+    return Items(ILessonItemList_var(variant->GetLessonItems()));
+  }
+  // The variants by number (the server keeps them 3, 1, 2).
+  std::vector<ILessonVariant_var> Variants(ILesson_ptr lesson) {
+    TLessonVariantSeq_var seq = lesson->GetVariants();
+    std::vector<ILessonVariant_var> variants(seq->length());
+    for (CORBA::ULong i = 0; i < seq->length(); ++i)
+      variants.at(static_cast<std::size_t>(seq[i]->GetNumber() - 1)) = ILessonVariant::_duplicate(seq[i]);
+    return variants;
+  }
+  static std::vector<CORBA::Long> Orders(const std::vector<ILessonItem_var>& items) {
+    std::vector<CORBA::Long> orders;
+    for (const auto& item : items) orders.push_back(item->GetOrder());
+    return orders;
+  }
+  static std::vector<CORBA::Long> Keys(const std::vector<ILessonItem_var>& items) {
+    std::vector<CORBA::Long> keys;
+    for (const auto& item : items) keys.push_back(item->GetObjectKey());
+    return keys;
+  }
+  // The bytes of a server media file, found by its name in the files folder; empty when none.
+  QByteArray MediaBytes(const char* mediaFile) const {
+    const QString name = QFileInfo(QString::fromUtf8(mediaFile).replace('\\', '/')).fileName();
+    QDirIterator it(server_->filesDir(), {name}, QDir::Files, QDirIterator::Subdirectories);
+    if (!it.hasNext()) return {};
+    QFile file(it.next());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
   std::unique_ptr<DevServer> server_;
@@ -156,6 +207,218 @@ TEST_F(LessonServantsTest, ViewerTypesAndCallCounts) {
   EXPECT_EQ(control_->GetCallCount("ILesson.GetLessonItems"), 0);
   control_->ResetCallCounts();
   EXPECT_EQ(control_->GetCallCount("IBaseObject.GetObjectKey"), 0);
+}
+
+TEST_F(LessonServantsTest, ItemsBelongToALessonOrAVariantAndAreListedByTheirOrder) {
+  // The test work: three variants of four tests, ordered 1..4; its master slide is in no list.
+  ILesson_var work = Lesson(kTestWork);
+  const auto variants = Variants(work);
+  ASSERT_EQ(variants.size(), 3u);
+  ILessonMasterSlide_var master = work->GetMasterSlide();
+  ASSERT_FALSE(CORBA::is_nil(master));
+  EXPECT_TRUE(ILesson_var(master->GetLesson())->_is_equivalent(work));
+  EXPECT_TRUE(CORBA::is_nil(ILessonVariant_var(master->GetVariant())));
+  EXPECT_EQ(Items(work).size(), 0u);
+  for (const auto& variant : variants) {
+    const auto items = Items(variant.in());
+    EXPECT_EQ(Orders(items), (std::vector<CORBA::Long>{1, 2, 3, 4}));
+    for (const auto& item : items) {
+      EXPECT_TRUE(ILessonVariant_var(item->GetVariant())->_is_equivalent(variant));
+      EXPECT_TRUE(ILesson_var(item->GetLesson())->_is_equivalent(work));
+      EXPECT_FALSE(item->_is_equivalent(master));
+    }
+  }
+  // A lesson with a master slide lists its other items, with their comments.
+  ILesson_var compare = Lesson(kCompare);
+  ILessonMasterSlide_var compareMaster = compare->GetMasterSlide();
+  ASSERT_FALSE(CORBA::is_nil(compareMaster));
+  EXPECT_EQ(compareMaster->GetOrder(), 0);
+  const auto slides = Items(compare.in());
+  ASSERT_EQ(slides.size(), 7u);
+  EXPECT_EQ(Orders(slides), (std::vector<CORBA::Long>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_STREQ(CORBA::String_var(slides[0]->GetComment()), "Вступление: правило сравнения");
+  EXPECT_TRUE(CORBA::is_nil(ILessonMasterSlide_var(Lesson(kSpeech)->GetMasterSlide())));
+
+  // Stored orders, lessons and variants change the lists; staged ones do not yet.
+  const auto v1 = Items(variants[0].in());
+  const auto v2 = Items(variants[1].in());
+  const auto speech = Items(Lesson(kSpeech).in());
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::function<std::vector<CORBA::Long>()> list;
+    std::vector<CORBA::Long> keys;
+  } cases[] = {
+      {"an order moves an item in its list", [&] { v1[0]->SetOrder(10); },
+       [&] { return Keys(Items(variants[0].in())); },  // the second has gone to variant 2
+       {v1[2]->GetObjectKey(), v1[3]->GetObjectKey(), v1[0]->GetObjectKey()}},
+      {"a variant moves an item to another variant", [&] { v1[1]->SetVariant(variants[1].in()); v1[1]->SetOrder(2); },
+       [&] { return Keys(Items(variants[1].in())); },  // of equal orders the older first
+       {v2[0]->GetObjectKey(), v1[1]->GetObjectKey(), v2[1]->GetObjectKey(), v2[2]->GetObjectKey(),
+        v2[3]->GetObjectKey()}},
+      {"a lesson moves an item to another lesson", [&] { slides[6]->SetLesson(Lesson(kSpeech)); slides[6]->SetOrder(1); },
+       [&] { return Keys(Items(Lesson(kSpeech).in())); },
+       {speech[0]->GetObjectKey(), slides[6]->GetObjectKey(), speech[1]->GetObjectKey(), speech[2]->GetObjectKey(),
+        speech[3]->GetObjectKey(), speech[4]->GetObjectKey()}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = c.list();
+    c.change();
+    EXPECT_EQ(c.list(), before);  // staged only
+  }
+  for (const auto& item : {v1[0], v1[1], slides[6]}) item->Update(user_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.list(), c.keys);
+  }
+  EXPECT_EQ(Items(compare.in()).size(), 6u);
+
+  // A new slide joins a lesson when stored, at its order; it becomes the storer's.
+  ILessonSlide_var fresh = ILessonSlide::_narrow(IBaseObject_var(root_->CreateObject(25)));
+  EXPECT_EQ(fresh->GetOrder(), 0);
+  EXPECT_STREQ(CORBA::String_var(fresh->GetComment()), "");
+  fresh->SetLesson(compare);
+  fresh->SetOrder(3);
+  fresh->SetComment("Новый слайд");
+  fresh->Update(user_);
+  EXPECT_TRUE(IUser_var(fresh->GetOwner())->_is_equivalent(user_));
+  EXPECT_EQ(Items(compare.in())[3]->GetObjectKey(), fresh->GetObjectKey());  // after the old third
+}
+
+TEST_F(LessonServantsTest, ACopyOfAnItemCopiesItsPartsAndOwnTextsAndSharesTheKnowledgeBase) {
+  ILesson_var compare = Lesson(kCompare);
+  ILesson_var speech = Lesson(kSpeech);
+  const auto speechItems = Items(speech.in());
+  const auto variants = Variants(Lesson(kTestWork));
+  // "Три четверти": a text and two pictures; its third object shows a named article instead.
+  ILessonSlide_var slide = ILessonSlide::_narrow(Items(compare.in())[2]);
+  TLIObjectSeq_var placed = slide->GetLIObjects();
+  ASSERT_EQ(placed->length(), 3u);
+  IInfoObject_var article = IInfoObject::_narrow(IBaseObject_var(control_->FindObjectByGUID(kKnowledgeText)));
+  placed[2u]->SetInfoObject(article);
+  placed[2u]->Update(user_);
+
+  ILessonSlide_var copy = ILessonSlide::_narrow(IBaseObject_var(slide->Copy(speech)));
+  ASSERT_FALSE(CORBA::is_nil(copy));
+  EXPECT_FALSE(copy->_is_equivalent(slide));
+  EXPECT_FALSE(copy->GetIsTal());
+  EXPECT_TRUE(IUser_var(copy->GetOwner())->_is_equivalent(user_));
+  EXPECT_TRUE(ILesson_var(copy->GetLesson())->_is_equivalent(speech));
+  EXPECT_EQ(copy->GetLessonSlideType(), 2);
+  EXPECT_EQ(Items(speech.in()).size(), 6u);
+  EXPECT_EQ(Items(compare.in()).size(), 7u);
+
+  TLIObjectSeq_var copied = copy->GetLIObjects();
+  ASSERT_EQ(copied->length(), 3u);
+  for (CORBA::ULong i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(copied[i]->_is_equivalent(placed[i]));
+    EXPECT_TRUE(ILessonItem_var(copied[i]->GetLessonItem())->_is_equivalent(copy));
+    EXPECT_EQ(copied[i]->GetPlacement().Position.Right, placed[i]->GetPlacement().Position.Right);
+  }
+  // The slide's text is copied to a file of its own; the picture and the article are shared.
+  IInfoObject_var text = placed[0u]->GetInfoObject();
+  IInfoObject_var textCopy = copied[0u]->GetInfoObject();
+  EXPECT_FALSE(textCopy->_is_equivalent(text));
+  TIOFilesInfo_var file = text->GetFilesInfo();
+  TIOFilesInfo_var fileCopy = textCopy->GetFilesInfo();
+  EXPECT_STRNE(fileCopy->MediaFile, file->MediaFile);
+  const QByteArray original = MediaBytes(file->MediaFile);
+  ASSERT_FALSE(original.isEmpty());
+  EXPECT_EQ(MediaBytes(fileCopy->MediaFile), original);
+  EXPECT_TRUE(IInfoObject_var(copied[1u]->GetInfoObject())->_is_equivalent(IInfoObject_var(placed[1u]->GetInfoObject())));
+  EXPECT_TRUE(IInfoObject_var(copied[2u]->GetInfoObject())->_is_equivalent(article));
+
+  // Changing the copy leaves the original as it was.
+  copied[0u]->SetPosition(TRect{1, 2, 3, 4});
+  copied[0u]->Update(user_);
+  EXPECT_EQ(placed[0u]->GetPlacement().Position.Left, 25);
+
+  // A text's links come with it; a copy into a variant is that variant's and its lesson's.
+  IInfoObject_var half = IInfoObject_var(
+      TLIObjectSeq_var(ILessonSlide::_narrow(Items(Lesson(kFractions).in())[2])->GetLIObjects())[2u]->GetInfoObject());
+  ILessonSlide_var halfSlide = ILessonSlide::_narrow(Items(Lesson(kFractions).in())[2]);
+  ILessonSlide_var halfCopy = ILessonSlide::_narrow(IBaseObject_var(halfSlide->Copy(variants[1].in())));
+  EXPECT_TRUE(ILessonVariant_var(halfCopy->GetVariant())->_is_equivalent(variants[1]));
+  EXPECT_TRUE(ILesson_var(halfCopy->GetLesson())->_is_equivalent(Lesson(kTestWork)));
+  EXPECT_EQ(Items(variants[1].in()).size(), 5u);
+  IInfoObject_var halfText = TLIObjectSeq_var(halfCopy->GetLIObjects())[2u]->GetInfoObject();
+  TInfoObjectLinkSeq_var links = half->GetLinks();
+  TInfoObjectLinkSeq_var copiedLinks = halfText->GetLinks();
+  ASSERT_EQ(copiedLinks->length(), 2u);
+  EXPECT_EQ(TInfoObjectLinkSeq_var(half->GetLinks())->length(), 2u);
+  EXPECT_FALSE(copiedLinks[0u]->_is_equivalent(links[0u]));
+  EXPECT_EQ(TIOLinkToObjectData_var(copiedLinks[0u]->GetLinkData())->EndSelection,
+            TIOLinkToObjectData_var(links[0u]->GetLinkData())->EndSelection);
+
+  // Test data: selections, and question items with their question objects.
+  ILessonTestTypeInterSelect_var select = ILessonTestTypeInterSelect::_narrow(speechItems[3]);
+  ILessonTestTypeInterSelect_var selectCopy = ILessonTestTypeInterSelect::_narrow(IBaseObject_var(select->Copy(user_)));
+  EXPECT_TRUE(ILesson_var(selectCopy->GetLesson())->_is_equivalent(speech));  // kept for a user
+  TSelectTextSeq_var selections = select->GetItems();
+  TSelectTextSeq_var selectionCopies = selectCopy->GetItems();
+  ASSERT_EQ(selectionCopies->length(), 2u);
+  EXPECT_FALSE(selectionCopies[1u]->_is_equivalent(selections[1u]));
+  EXPECT_EQ(selectionCopies[1u]->GetEndSelection(), selections[1u]->GetEndSelection());
+  EXPECT_FALSE(IInfoObject_var(ILIObject_var(selectCopy->GetInfoObject())->GetInfoObject())
+                   ->_is_equivalent(IInfoObject_var(ILIObject_var(select->GetInfoObject())->GetInfoObject())));
+  ILessonTestTypeInputSomeTextSmall_var inputs = ILessonTestTypeInputSomeTextSmall::_narrow(speechItems[4]);
+  ILessonTestTypeInputSomeTextSmall_var inputsCopy =
+      ILessonTestTypeInputSomeTextSmall::_narrow(IBaseObject_var(inputs->Copy(user_)));
+  TQuestionItemOfTestSeq_var questions = inputs->GetQuestionOfItems();
+  TQuestionItemOfTestSeq_var questionCopies = inputsCopy->GetQuestionOfItems();
+  ASSERT_EQ(questionCopies->length(), 3u);
+  EXPECT_FALSE(questionCopies[0u]->_is_equivalent(questions[0u]));
+  EXPECT_TRUE(ILessonTest_var(questionCopies[0u]->GetTest())->_is_equivalent(inputsCopy));
+  EXPECT_STREQ(CORBA::String_var(questionCopies[2u]->GetAnswer()), "прилагательное");
+  ILIObject_var question = questionCopies[0u]->GetQuestion();
+  EXPECT_FALSE(question->_is_equivalent(ILIObject_var(questions[0u]->GetQuestion())));
+  EXPECT_TRUE(ILessonItem_var(question->GetLessonItem())->_is_equivalent(inputsCopy));
+}
+
+TEST_F(LessonServantsTest, DeletingAnItemTakesItOutOfItsList) {
+  const auto variants = Variants(Lesson(kTestWork));
+  const auto items = Items(variants[0].in());
+  items[1]->Delete();  // the teacher's own, from the content
+  EXPECT_EQ(Keys(Items(variants[0].in())),
+            (std::vector<CORBA::Long>{items[0]->GetObjectKey(), items[2]->GetObjectKey(), items[3]->GetObjectKey()}));
+  ILessonItem_var copy = ILessonItem::_narrow(IBaseObject_var(items[0]->Copy(variants[0].in())));
+  EXPECT_EQ(Items(variants[0].in()).size(), 4u);
+  copy->Delete();
+  EXPECT_EQ(Items(variants[0].in()).size(), 3u);
+  EXPECT_THROW(copy->Delete(), CORBA::OBJECT_NOT_EXIST);
+}
+
+TEST_F(LessonServantsTest, SuppliedLessonsAreRefusedToTeachers) {
+  ILesson_var zones = Lesson(kZones);
+  ASSERT_TRUE(zones->GetIsTal());
+  ILessonItem_var item = Items(zones.in())[0];
+  ILIObject_var placed = TLIObjectSeq_var(ILessonSlide::_narrow(item)->GetLIObjects())[0u];
+  const struct {
+    const char* what;
+    std::function<void()> call;
+  } refused[] = {
+      {"storing a supplied item", [&] { item->SetComment("x"); item->Update(user_); }},
+      {"storing a supplied lesson", [&] { zones->Update(user_); }},
+      {"storing a supplied placed object", [&] { placed->SetNumber(5); placed->Update(user_); }},
+      {"deleting a supplied item", [&] { item->Delete(); }},
+      {"deleting a supplied placed object", [&] { placed->Delete(); }},
+      {"copying into a supplied lesson", [&] { IBaseObject_var(Items(Lesson(kSpeech).in())[0]->Copy(zones)); }},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.what);
+    EXPECT_THROW(r.call(), CORBA::NO_PERMISSION);
+  }
+  EXPECT_EQ(Items(zones.in()).size(), 8u);
+  EXPECT_STREQ(CORBA::String_var(item->GetComment()), "");
+  // A copy of supplied content is the teacher's own, to change and delete.
+  ILessonItem_var copy = ILessonItem::_narrow(IBaseObject_var(item->Copy(Lesson(kSpeech))));
+  EXPECT_FALSE(copy->GetIsTal());
+  copy->SetComment("Моя копия");
+  copy->Update(user_);
+  EXPECT_STREQ(CORBA::String_var(copy->GetComment()), "Моя копия");
+  copy->Delete();
 }
 
 }  // namespace

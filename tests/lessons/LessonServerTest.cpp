@@ -499,7 +499,7 @@ TEST_F(LessonServerTest, OpeningCaptionsVariantsAndPlainTexts) {
   EXPECT_TRUE(GetOpeningCaption(IBaseObject::_nil()).isEmpty());
 
   // Variants are stored 3, 1, 2.
-  TLessonVariantSeq_var stored = Lesson(kTestWork)->GetLessonVariants();
+  TLessonVariantSeq_var stored = Lesson(kTestWork)->GetVariants();
   TLessonVariantList variants;
   for (CORBA::ULong i = 0; i < stored->length(); ++i) variants.push_back(ILessonVariant::_duplicate(stored[i]));
   ASSERT_EQ(variants.size(), 3u);

@@ -1,14 +1,23 @@
-// The item editor's fit into its host panel and its scale, and the test-loader registry: no
+// The item editor's fit into its host panel and its scale, the design rectangles of inserted and
+// moved containers, the links of an inserted text fragment, and the test-loader registry: no
 // server.
 #include "ZynLCLIEditor.h"
 #include "ZynLCLTCommonLoader.h"
 #include "ZynLCTLManager.h"
 
 #include "ZynVRLLessonTests.h"
+#include "ZynVRLSlideLayouts.h"
 
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+
+// Placed there for ADL, so that a failed comparison shows the rectangle.
+inline void PrintTo(const TRect& Rect, std::ostream* Out) {
+  *Out << "(" << Rect.Left << ", " << Rect.Top << ")-(" << Rect.Right << ", " << Rect.Bottom << ")";
+}
 
 namespace {
 
@@ -59,6 +68,39 @@ TEST(EditorModified, NoItemIsModifiedOnlyWhenEditable) {
   EXPECT_TRUE(editor->IsModified());
   editor->SetEditable(false);
   EXPECT_FALSE(editor->IsModified());
+}
+
+TEST(EditorDesignRects, InsertingRoundsAndMovingTruncates) {
+  const struct {
+    QRect screen;  // left, top, right, bottom
+    double scale;
+    TRect inserted, moved;
+  } cases[] = {
+      {QRect(QPoint(50, 40), QPoint(249, 139)), 0.5, {100, 80, 500, 280}, {100, 80, 500, 280}},
+      {QRect(QPoint(76, 76), QPoint(300, 150)), 0.75, {101, 101, 401, 201}, {101, 101, 401, 201}},
+      {QRect(QPoint(77, 77), QPoint(301, 152)), 0.75, {103, 103, 403, 204}, {102, 102, 402, 204}},
+      // Halves round to even.
+      {QRect(QPoint(5, 7), QPoint(8, 10)), 2.0, {2, 4, 4, 6}, {2, 3, 4, 5}},
+      {QRect(0, 0, 800, 500), 1.0, {0, 0, 800, 500}, {0, 0, 800, 500}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.scale << " " << c.screen.x() << ", " << c.screen.y());
+    EXPECT_EQ(InsertedDesignRect(c.screen, c.scale), c.inserted);
+    EXPECT_EQ(BoundsToDesignRect(c.screen, c.scale), c.moved);
+  }
+  // Back to the screen, truncated: 0.75 of (25, 80)-(390, 475).
+  EXPECT_EQ(DesignRectToBounds(TRect{25, 80, 390, 475}, 0.75), QRect(QPoint(18, 60), QPoint(291, 355)));
+  EXPECT_EQ(DesignRectToBounds(TRect{100, 80, 500, 280}, 0.5), QRect(50, 40, 200, 100));
+}
+
+TEST(EditorTextLinks, AFragmentsLinksMoveToTheCaret) {
+  const TTextHyperLinks given{{0, 4, QStringLiteral("{GUID}"), QStringLiteral("hint")}, {5, 12, QStringLiteral("a"), {}}};
+  const TTextHyperLinks shifted = ShiftedHyperLinks(given, 10);
+  EXPECT_EQ(shifted, (TTextHyperLinks{{10, 14, QStringLiteral("{GUID}"), QStringLiteral("hint")},
+                                      {15, 22, QStringLiteral("a"), {}}}));
+  EXPECT_EQ(given[0].StartPos, 0);  // the caller's list stays as it was
+  EXPECT_EQ(ShiftedHyperLinks(given, 0), given);
+  EXPECT_TRUE(ShiftedHyperLinks({}, 10).isEmpty());
 }
 
 // A player loader of kind 2 that a test registers.

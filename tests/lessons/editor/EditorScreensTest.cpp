@@ -1,10 +1,13 @@
 // The item editor on a virtual X display against the development server, kept in screens/ for
-// a reviewer: a demo slide with a selected container (grips, palette, toolbars) and a demo test
-// (question and task).
+// a reviewer: a demo slide with a selected container (grips, palette, toolbars), its popup menu
+// over a selected word of a text with a formula, and a demo test (question and task).
 #include "ZynLCLIEditor.h"
+#include "ZynLCLIEditorPM.h"
 
 #include "ZynCommonLIIOContainer.h"
 #include "ZynFrameRichEditToolBars.h"
+
+#include "RichEditTal.h"
 
 #include "ZynLCLessonObjectsPool.h"
 
@@ -20,7 +23,9 @@
 #include "ZynVNApplication.h"
 #include "dtmdlZynSkinData.h"
 
+#include <QAction>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -99,6 +104,34 @@ TEST_F(EditorScreensTest, ASlideWithASelectedText) {
   own[2]->SetSelected(true);
   ASSERT_EQ(editor_->SelectedContainer(), own[2]);
   SaveScreen(window_.get(), "editor-slide-selected");
+}
+
+TEST_F(EditorScreensTest, ThePopupMenuOverASelectedWord) {
+  editor_->SetEditable(true);
+  editor_->SetItem(ILessonItem_var(items_->GetLessonItem(2)));
+  const auto own = OwnContainers();
+  ASSERT_EQ(own.size(), 3u);
+  own[2]->SetSelected(true);
+  TRichEditTal* edit = own[2]->RichEdit();
+  ASSERT_NE(edit, nullptr);
+  // A formula at the end of the text, as the menu's second item puts it there.
+  edit->moveCursor(QTextCursor::End);
+  const TZynLCLIEditor::TFormulaPrompt kept = TZynLCLIEditor::FormulaPrompt();
+  TZynLCLIEditor::FormulaPrompt() = [](QWidget*, QString& formula) {
+    formula = QStringLiteral("S = π · r²");
+    return true;
+  };
+  EXPECT_TRUE(editor_->InsertFormula(own[2]));
+  TZynLCLIEditor::FormulaPrompt() = kept;
+  QTextCursor word(edit->document());
+  word.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+  edit->setTextCursor(word);
+  // Below the text, so that the formula at its end stays in sight.
+  const QPoint at = edit->viewport()->mapToGlobal(edit->cursorRect(word).bottomRight() + QPoint(0, 40));
+  ASSERT_TRUE(editor_->PopupMenu()->PopupAt(at.x(), at.y()));
+  EXPECT_TRUE(editor_->PopupMenu()->miInsertHyperlink->isEnabled());
+  SaveScreenArea(window_.get(), "editor-popup-menu");
+  editor_->PopupMenu()->hide();
 }
 
 TEST_F(EditorScreensTest, ATestWithItsQuestionAndTask) {

@@ -1,127 +1,9 @@
 // The lesson item editor and its loaders against the development server and its demo lessons
 // (widgets offscreen): the master slide behind slides, the scale, what a save writes (counted
 // server calls), reloads, link clicks, the palette's place, and failures while showing.
-#include "ZynLCLICommonLoader.h"
-#include "ZynLCLIEditor.h"
-#include "ZynLCLTCommonLoader.h"
-
-#include "ZynCommonLIIOContainer.h"
-#include "ZynFrameRichEditToolBars.h"
-#include "frmZynLCLIIOContainerControl.h"
-
-#include "ZynLCLessonObjectsPool.h"
-#include "ZynLCUtils.h"
-
-#include "RichEditTal.h"
-
-#include "TalSchoolRichEditTal.h"
-
-#include "DevControl.h"
-#include "DevServer.h"
-#include "Orb.h"
-#include "RunLoop.h"
-#include "ZynClientNotifyManager.h"
-#include "ZynGlobalVariables.h"
-#include "ZynIntfConversions.h"
-#include "ZynMediaDownloader.h"
-#include "ZynModules.h"
-#include "ZynServerFiles.h"
-#include "ZynVNApplication.h"
-#include "dtmdlZynSkinData.h"
-
-#include <QTemporaryDir>
-#include <QWidget>
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <stdexcept>
+#include "EditorServerFixture.h"
 
 namespace {
-
-const char* const kFractions = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B01}";
-// Items of the fractions lesson: 0 its master slide (2 objects), 2 a slide of 3 objects, 7 a
-// yes/no test, 8 a one-of-many test.
-constexpr int kMaster = 0, kSlide = 2, kYesNo = 7;
-
-// The editor with its protected steps in reach.
-class TTestEditor : public TZynLCLIEditor {
- public:
-  using TZynLCLIEditor::TZynLCLIEditor;
-  using TZynLCLIEditor::HookRichEdit;
-  // Raised by LoadContainersContent when set.
-  bool FailWhileShowing = false;
-
- protected:
-  void LoadContainersContent() override {
-    TZynLCLIEditor::LoadContainersContent();
-    if (FailWhileShowing) throw std::runtime_error("the frame could not show its object");
-  }
-};
-
-class EditorServerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    ASSERT_TRUE(settings_.isValid());
-    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
-    VNApplication()->Options().NameServer = "127.0.0.1";
-    VNApplication()->Options().ORBPort = server_->port();
-    ASSERT_TRUE(VNApplication()->Connect());
-    LoginWithParams(server_->sessions()[0], 0);
-    control_ = ConnectControl(*server_);
-    ASSERT_FALSE(CORBA::is_nil(control_));
-    LoadResourceModuleFile(VINTOR_RESOURCE_LIBRARY);
-    CreateLessonObjectsPool();
-    host_ = std::make_unique<QWidget>();
-    host_->resize(1000, 500);
-    host_->show();
-    editor_ = MakeEditor<TTestEditor>(host_.get(), GetSkinData());
-    items_ = AsLesson(IBaseObject_var(control_->FindObjectByGUID(kFractions)))->GetLessonItems();
-  }
-  void TearDown() override {
-    host_.reset();
-    items_ = ILessonItemList::_nil();
-    FreeLessonObjectsPool();
-    WaitForMediaDownloads();
-    FreeVNApplication();
-    StopClientNotifications();
-    control_ = IVarnelControl::_nil();
-    ReleaseSessionGlobals();
-    TOrb::Shutdown();
-  }
-
-  ILessonItem_var ItemAt(int index) { return items_->GetLessonItem(index); }
-  std::vector<TZynCommonLIIOContainer*> Containers() {
-    std::vector<TZynCommonLIIOContainer*> containers;
-    TZynLCLIEditor::CollectIOContainers(editor_, containers);
-    return containers;
-  }
-  // The containers of the shown item itself (the master slide's are disabled in the constructor).
-  std::vector<TZynCommonLIIOContainer*> OwnContainers() {
-    std::vector<TZynCommonLIIOContainer*> own;
-    for (TZynCommonLIIOContainer* container : Containers())
-      if (container->OwnEnabled()) own.push_back(container);
-    return own;
-  }
-  long long Calls(const char* operation) { return control_->GetCallCount(operation); }
-  void ShowSlideWithMaster(bool editable) {
-    editor_->SetMasterSlide(AsLessonMasterSlide(ItemAt(kMaster)));
-    editor_->SetEditable(editable);
-    editor_->SetItem(ItemAt(kSlide));
-  }
-
-  std::unique_ptr<DevServer> server_;
-  QTemporaryDir settings_;
-  IVarnelControl_var control_;
-  ILessonItemList_var items_;
-  std::unique_ptr<QWidget> host_;
-  TTestEditor* editor_ = nullptr;
-};
 
 TEST_F(EditorServerTest, ASlideShowsTheMasterSlideBehindItsOwnObjects) {
   ShowSlideWithMaster(true);
@@ -249,10 +131,13 @@ TEST_F(EditorServerTest, ASaveWritesWhatChangedAndOnlyOnce) {
 }
 
 TEST_F(EditorServerTest, TheSlideListIsStoredBeforeTheRemovedObjectsAreDeleted) {
-  // The demo objects are not the client's to delete: the delete fails after the list was stored.
+  // Another workstation deleted the removed object first: the client's delete fails after the
+  // list was stored.
   ShowSlideWithMaster(true);
-  ASSERT_TRUE(editor_->Loader()->RemoveContainer(OwnContainers()[1]));
-  EXPECT_THROW(editor_->SaveItem(), CORBA::NO_PERMISSION);
+  TZynCommonLIIOContainer* removed = OwnContainers()[1];
+  control_->DeleteObject(control_->GetStoreID(removed->Item()->LIObject.in()));
+  ASSERT_TRUE(editor_->Loader()->RemoveContainer(removed));
+  EXPECT_THROW(editor_->SaveItem(), CORBA::OBJECT_NOT_EXIST);
   const ILessonSlide_var slide = AsLessonSlide(ItemAt(kSlide));
   EXPECT_EQ(TLIObjectSeq_var(slide->GetLIObjects())->length(), 2u);
 }

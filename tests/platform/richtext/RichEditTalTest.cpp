@@ -225,4 +225,63 @@ TEST_F(RichEditTalTest, ReadOnlyStillClicksLinks) {
   EXPECT_EQ(edit_.toPlainText(), "Visit the Moscow zoo and the park today");
 }
 
+TEST_F(RichEditTalTest, ASelectionBecomesALinkOnlyWherePlainTextIs) {
+  const auto select = [&](int from, int to) {
+    QTextCursor c(edit_.document());
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    edit_.setTextCursor(c);
+  };
+  select(0, 0);
+  EXPECT_FALSE(edit_.CanAddHyperLink());
+  EXPECT_FALSE(edit_.AddHyperLink("{GUID-2}", ""));
+  select(8, 12);  // reaches into "Moscow"
+  EXPECT_FALSE(edit_.CanAddHyperLink());
+
+  // Kept text: the selection itself becomes the link, drawn as one.
+  select(0, 5);
+  EXPECT_TRUE(edit_.CanAddHyperLink());
+  ASSERT_TRUE(edit_.AddHyperLink("{GUID-2}", ""));
+  EXPECT_EQ(edit_.toPlainText(), "Visit the Moscow zoo and the park today");
+  EXPECT_EQ(edit_.HyperLink(2), (TTextHyperLink{0, 5, "{GUID-2}", ""}));
+  QTextCursor at(edit_.document());
+  at.setPosition(3);
+  EXPECT_TRUE(at.charFormat().fontUnderline());
+
+  // A given text replaces the selection; the links behind move.
+  select(17, 20);
+  ASSERT_TRUE(edit_.AddHyperLink("http://zoo", "zoological garden"));
+  EXPECT_EQ(edit_.toPlainText(), "Visit the Moscow zoological garden and the park today");
+  EXPECT_EQ(Links(), (LinkRanges{{10, 16}, {43, 47}, {0, 5}, {17, 34}}));
+  EXPECT_EQ(edit_.HyperLink(3).Target, "http://zoo");
+}
+
+TEST_F(RichEditTalTest, AFormulaGoesInAsAPictureAtTheCaretAndIntoTheRtf) {
+  QTextCursor c(edit_.document());
+  c.setPosition(2);
+  c.setPosition(5, QTextCursor::KeepAnchor);
+  edit_.setTextCursor(c);
+  EXPECT_FALSE(edit_.AddFormula("   "));
+  ASSERT_TRUE(edit_.AddFormula("a² + b² = c²"));
+  EXPECT_EQ(Shown(*edit_.document()), "Visit▣ the Moscow zoo and the park today");  // the selection stays
+  EXPECT_EQ(Links(), (LinkRanges{{11, 17}, {30, 34}}));
+  // The picture holds the line; the RTF keeps it as a picture of the same size.
+  const auto pictureAt = [](const QTextDocument& doc, int position) {
+    QTextCursor at(const_cast<QTextDocument*>(&doc));
+    at.setPosition(position + 1);
+    QImage image;
+    ImageOf(doc, at.charFormat().toImageFormat(), &image);
+    return image;
+  };
+  const QImage shown = pictureAt(*edit_.document(), 5);
+  EXPECT_GT(shown.width(), 2 * shown.height());
+  QTextCursor before(edit_.document());
+  before.setPosition(5);  // the character before the caret gives the font
+  EXPECT_EQ(shown.size(), TRichEditTal::FormulaPicture("a² + b² = c²", before.charFormat().font()).size());
+  TRichEditTal read;
+  read.LoadRtf(edit_.SaveRtf());
+  EXPECT_EQ(Shown(*read.document()), Shown(*edit_.document()));
+  EXPECT_EQ(pictureAt(*read.document(), 5).size(), shown.size());
+}
+
 }  // namespace

@@ -1,0 +1,63 @@
+#include "ZynLITypeBrowserItem.h"
+
+#include "ZynFormControls.h"
+
+#include "ZynModules.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ButtonWidth = 39;
+constexpr int ButtonHeight = 30;
+constexpr int TestPictureCount = 10;
+constexpr std::uint32_t HotFrame = 0xD2BEAE;
+
+}  // namespace
+
+QString TypeButtonPictureName(const TZynVRLLessonItemType& Type) {
+  if (Type.IsSlide) return QStringLiteral("SLIDESMALL_%1").arg(Type.Number, 2, 10, QLatin1Char('0'));
+  return QStringLiteral("TESTSMALL_%1").arg(std::min(Type.Number, TestPictureCount), 2, 10, QLatin1Char('0'));
+}
+
+TZynLITypeBrowserItem::TZynLITypeBrowserItem(QWidget* Parent) : QAbstractButton(Parent) {
+  setObjectName(QStringLiteral("ZynLITypeBrowserItem"));
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_Hover);
+  resize(ButtonWidth, ButtonHeight);
+}
+
+QSize TZynLITypeBrowserItem::sizeHint() const { return QSize(ButtonWidth, ButtonHeight); }
+
+void TZynLITypeBrowserItem::SetItemType(const TZynVRLLessonItemType& Type) {
+  itemType_.emplace(Type.IsSlide, Type.Number, Type.Name);
+  RefreshTypeButton();
+}
+
+void TZynLITypeBrowserItem::RefreshTypeButton() {
+  if (!itemType_ || itemType_->Number <= 0) return;
+  setToolTip(itemType_->Name);
+  setProperty("Tag", itemType_->Number);
+  pictureName_ = TypeButtonPictureName(*itemType_);
+  picture_ = LoadResourcePicture(pictureName_);
+  update();
+}
+
+void TZynLITypeBrowserItem::paintEvent(QPaintEvent* /*Event*/) {
+  QPainter painter(this);
+  const bool pressed = isDown();
+  if (!picture_.isNull()) {
+    if (!isEnabled()) painter.setOpacity(0.35);
+    QRect place(QPoint(), picture_.size());
+    place.moveCenter(rect().center());
+    if (pressed) place.translate(1, 1);
+    painter.drawImage(place, picture_);
+    painter.setOpacity(1);
+  }
+  if (isEnabled() && (underMouse() || pressed)) {
+    painter.setPen(BgrColor(HotFrame));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <Varnel.hh>
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+
+class TZynCustomNavigatorOfLesson;
+
+// One entry of the navigator strip: a lesson item (its server object) with its object key, its
+// order number and comment (each read from the server once and kept), its 132 x 84 thumbnail
+// and the tinted copy shown while it is not current, and the changes waiting to be stored.
+class TZynNavigatorOfLessonItem {
+ public:
+  // Reads the item's object key and type (server calls). ReadOnly: the lesson is supplied
+  // content. Master: the entry is the lesson's master slide shown before the lesson's items.
+  TZynNavigatorOfLessonItem(TZynCustomNavigatorOfLesson* Navigator, ILessonItem_ptr Item, bool ReadOnly,
+                            bool Master = false);
+  virtual ~TZynNavigatorOfLessonItem() = default;
+  TZynNavigatorOfLessonItem(const TZynNavigatorOfLessonItem&) = delete;
+  TZynNavigatorOfLessonItem& operator=(const TZynNavigatorOfLessonItem&) = delete;
+
+  ILessonItem_ptr LessonItem() const { return Item_.in(); }
+  std::int32_t ObjectKey() const { return Key_; }
+  bool IsSlide() const { return IsSlide_; }
+  bool IsMaster() const { return Master_; }
+  bool ReadOnly() const { return ReadOnly_; }
+
+  // Built once the item has a server object: its picture (the pool model's preview, the stored
+  // preview or the default picture) stretched over 132 x 84. A server error gives the default
+  // picture. Null without a server object.
+  const QImage& Thumbnail();
+  // The blue monochrome of the thumbnail, built once; a plain copy of a default picture.
+  const QImage& TintedThumbnail();
+  bool ThumbnailBuilt() const { return !Thumbnail_.isNull(); }
+
+  // The server's comment and order, read once.
+  QString GetComment();
+  std::int32_t GetOrder();
+  // A value that differs is kept and marked to be stored.
+  void SetComment(const QString& Text);
+  void SetOrder(std::int32_t Order);
+  // A new picture (not for read-only items): copied over the thumbnail, marked to be stored,
+  // the strip repainted.
+  void SetPicture(const QImage* Bitmap);
+  void SetPreviewBitmap(const QImage* Bitmap) { SetPicture(Bitmap); }
+  // Another server object for the entry (nothing when both have the same ID above 0): its key
+  // and kind are read, its thumbnails drawn anew, and it is marked to be stored.
+  void SetLessonItem(ILessonItem_ptr Item);
+  // Writes what changed (preview, order, comment) and stores the item with the current user;
+  // nothing for read-only items or without a server object. The marks are cleared once the
+  // store succeeded. Server errors propagate.
+  void StoreItem();
+  void Commit() { StoreItem(); }
+
+  bool MustStore() const { return MustStore_; }
+  bool PictureChanged() const { return PictureChanged_; }
+  bool OrderChanged() const { return OrderChanged_; }
+  bool CommentChanged() const { return CommentChanged_; }
+  void MarkMustStore() { MustStore_ = true; }
+
+  bool Checked = false;
+
+ private:
+  void ReadIdentity();
+
+  TZynCustomNavigatorOfLesson* Navigator_;
+  ILessonItem_var Item_;
+  QImage Thumbnail_;
+  QImage Tinted_;
+  bool Placeholder_ = false;
+  bool ReadOnly_;
+  bool Master_;
+  std::int32_t Key_ = 0;
+  std::int32_t Order_ = 0;
+  bool OrderRead_ = false;
+  bool CommentRead_ = false;
+  bool MustStore_ = false;
+  bool PictureChanged_ = false;
+  bool OrderChanged_ = false;
+  bool CommentChanged_ = false;
+  QString Comment_;
+  bool IsSlide_ = false;
+};
