@@ -22,19 +22,23 @@ TZynPictureButton::TZynPictureButton(const QString& PictureName, QWidget* Parent
 
 QSize TZynPictureButton::sizeHint() const { return QSize(ButtonSize, ButtonSize); }
 
+void PaintPictureButtonFace(QPainter& Painter, const QAbstractButton& Button, const QImage& Picture) {
+  const bool pressed = Button.isDown();
+  if (!Picture.isNull()) {
+    if (!Button.isEnabled()) Painter.setOpacity(0.35);
+    QRect place(QPoint(), Picture.size());
+    place.moveCenter(Button.rect().center());
+    if (pressed) place.translate(1, 1);
+    Painter.drawImage(place, Picture);
+    Painter.setOpacity(1);
+  }
+  if (Button.isEnabled() && (Button.underMouse() || pressed)) {
+    Painter.setPen(BgrColor(HotFrame));
+    Painter.drawRect(Button.rect().adjusted(0, 0, -1, -1));
+  }
+}
+
 void TZynPictureButton::paintEvent(QPaintEvent* /*Event*/) {
   QPainter painter(this);
-  const bool pressed = isDown();
-  if (!picture_.isNull()) {
-    if (!isEnabled()) painter.setOpacity(0.35);
-    QRect place(QPoint(), picture_.size());
-    place.moveCenter(rect().center());
-    if (pressed) place.translate(1, 1);
-    painter.drawImage(place, picture_);
-    painter.setOpacity(1);
-  }
-  if (isEnabled() && (underMouse() || pressed)) {
-    painter.setPen(BgrColor(HotFrame));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  PaintPictureButtonFace(painter, *this, picture_);
 }

@@ -4,6 +4,12 @@
 #include <QImage>
 #include <QString>
 
+class QPainter;
+
+// Paints a picture button's face: the picture centred, pressed in while held, faded while
+// disabled, and the hot frame while the mouse is over it or it is held.
+void PaintPictureButtonFace(QPainter& Painter, const QAbstractButton& Button, const QImage& Picture);
+
 // A flat button that shows a picture of the image resource library by name: a frame while
 // the mouse is over it, the picture pressed in while it is held, faded while disabled. It
 // never takes the keyboard focus, so the keys stay with its window.

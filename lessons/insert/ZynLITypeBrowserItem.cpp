@@ -3,6 +3,7 @@
 #include "ZynFormControls.h"
 
 #include "ZynModules.h"
+#include "ZynPictureButton.h"
 
 #include <QPainter>
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int ButtonWidth = 39;
 constexpr int ButtonHeight = 30;
 constexpr int TestPictureCount = 10;
-constexpr std::uint32_t HotFrame = 0xD2BEAE;
 
 }  // namespace
 
@@ -47,17 +47,5 @@ void TZynLITypeBrowserItem::RefreshTypeButton() {
 
 void TZynLITypeBrowserItem::paintEvent(QPaintEvent* /*Event*/) {
   QPainter painter(this);
-  const bool pressed = isDown();
-  if (!picture_.isNull()) {
-    if (!isEnabled()) painter.setOpacity(0.35);
-    QRect place(QPoint(), picture_.size());
-    place.moveCenter(rect().center());
-    if (pressed) place.translate(1, 1);
-    painter.drawImage(place, picture_);
-    painter.setOpacity(1);
-  }
-  if (isEnabled() && (underMouse() || pressed)) {
-    painter.setPen(BgrColor(HotFrame));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  PaintPictureButtonFace(painter, *this, picture_);
 }
