@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -15,7 +17,6 @@
 #include "DevControl.h"
 #include "DevServer.h"
 #include "Orb.h"
-#include "RunLoop.h"
 #include "RtfReader.h"
 #include "ZynClientNotifyManager.h"
 #include "ZynGlobalVariables.h"
@@ -33,6 +34,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <sys/resource.h>
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
@@ -64,6 +66,27 @@ void PrintCalls(IVarnelControl_ptr control, const char* what) {
 }
 
 double Ms(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+// CPU time of the whole process (every thread, the ORB's too), in ms.
+double CpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Wall and CPU time of one measured step.
+struct TSpan {
+  Clock::time_point wall = Clock::now();
+  double cpu = CpuMs();
+  void Stop(std::vector<double>& Wall, std::vector<double>& Cpu, bool Keep) const {
+    const double w = Ms(wall);
+    const double c = CpuMs() - cpu;
+    if (!Keep) return;
+    Wall.push_back(w);
+    Cpu.push_back(c);
+  }
+};
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -167,67 +190,72 @@ int main(int argc, char** argv) {
     return 1;
 
   std::vector<double> articleTimes, articleFloor, bookTimes, bookFloor;
+  std::vector<double> articleCpu, articleFloorCpu, bookCpu, bookFloorCpu;
   std::unique_ptr<TfrmZynLibraryViewer> viewer = MakeForm<TfrmZynLibraryViewer>();
   viewer->resize(1000, 700);
   viewer->show();
-  // Round -1 warms the cache.
-  for (int round = -1; round < rounds; ++round) {
-    auto start = Clock::now();
+  // Each article counts as open once its last preview is in: the loop runs until then and is
+  // left at once (a polling timer would add up to its period to every article).
+  const auto openArticles = [&] {
     for (const auto& article : articles) {
       ShowObjectFullScreen(article.in(), 0, nullptr);
       TfZynArticle* window = ArticleWindow();
-      RunLoopUntil([window] { return window->AllIllustrationsLoaded; });
+      QElapsedTimer limit;
+      limit.start();
+      while (!window->AllIllustrationsLoaded && limit.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    const double a = Ms(start);
-    ArticleWindow()->close();
-
-    start = Clock::now();
-    for (const auto& article : articles)
-      if (!ArticleBare(article.in(), cache)) return 1;
-    const double af = Ms(start);
-
-    start = Clock::now();
+  };
+  const auto turnBook = [&] {
     viewer->SetBook(IReaderBook::_nil());
     viewer->SetCurrentPage(IReaderBookPage::_nil());
     viewer->SetCurrentPage(firstPage.in());
     while (viewer->btnForward->isEnabled()) viewer->GoToPageIndex(viewer->PageIndex + 2);
     viewer->GoToPageIndex(29);
-    const double b = Ms(start);
+  };
+  // Round -1 warms the cache.
+  for (int round = -1; round < rounds; ++round) {
+    const bool keep = round >= 0;
+    TSpan span;
+    openArticles();
+    span.Stop(articleTimes, articleCpu, keep);
+    ArticleWindow()->close();
 
-    start = Clock::now();
+    span = TSpan();
+    for (const auto& article : articles)
+      if (!ArticleBare(article.in(), cache)) return 1;
+    span.Stop(articleFloor, articleFloorCpu, keep);
+
+    span = TSpan();
+    turnBook();
+    span.Stop(bookTimes, bookCpu, keep);
+
+    span = TSpan();
     if (!BookBare(firstPage.in(), cache)) return 1;
-    const double bf = Ms(start);
+    span.Stop(bookFloor, bookFloorCpu, keep);
     if (calls && round == 0) {
       control->ResetCallCounts();
-      for (const auto& article : articles) ShowObjectFullScreen(article.in(), 0, nullptr);
-      RunLoopUntil([] { return ArticleWindow()->AllIllustrationsLoaded; });
+      openArticles();
+      ArticleWindow()->close();
       PrintCalls(control, "articles");
       for (const auto& article : articles) ArticleBare(article.in(), cache);
       PrintCalls(control, "articles floor");
-      viewer->SetBook(IReaderBook::_nil());
-      viewer->SetCurrentPage(IReaderBookPage::_nil());
-      viewer->SetCurrentPage(firstPage.in());
-      while (viewer->btnForward->isEnabled()) viewer->GoToPageIndex(viewer->PageIndex + 2);
-      viewer->GoToPageIndex(29);
+      turnBook();
       PrintCalls(control, "book");
       BookBare(firstPage.in(), cache);
       PrintCalls(control, "book floor");
     }
-    if (round >= 0) {
-      articleTimes.push_back(a);
-      articleFloor.push_back(af);
-      bookTimes.push_back(b);
-      bookFloor.push_back(bf);
-    }
   }
   const double a = Median(articleTimes), af = Median(articleFloor);
   const double b = Median(bookTimes), bf = Median(bookFloor);
-  std::printf("ten articles opened (warm cache, %d rounds, median):          %.2f ms\n", rounds, a);
-  std::printf("floor (same calls one after another, RTF reads of the texts): %.2f ms\n", af);
-  std::printf("ratio: %.2f\n", a / af);
-  std::printf("30-page book turned spread by spread (median):                %.2f ms\n", b);
-  std::printf("floor (same calls one after another, RTF reads of the pages): %.2f ms\n", bf);
-  std::printf("ratio: %.2f\n", b / bf);
+  const double ac = Median(articleCpu), afc = Median(articleFloorCpu);
+  const double bc = Median(bookCpu), bfc = Median(bookFloorCpu);
+  std::printf("ten articles opened (warm cache, %d rounds, median):          %.2f ms (CPU %.2f ms)\n", rounds, a, ac);
+  std::printf("floor (same calls one after another, RTF reads of the texts): %.2f ms (CPU %.2f ms)\n", af, afc);
+  std::printf("ratio: %.2f (CPU %.2f)\n", a / af, ac / afc);
+  std::printf("30-page book turned spread by spread (median):                %.2f ms (CPU %.2f ms)\n", b, bc);
+  std::printf("floor (same calls one after another, RTF reads of the pages): %.2f ms (CPU %.2f ms)\n", bf, bfc);
+  std::printf("ratio: %.2f (CPU %.2f)\n", b / bf, bc / bfc);
   std::printf("both: %.2f ms against %.2f ms, ratio %.2f (target at most 1.50)\n", a + b, af + bf, (a + b) / (af + bf));
 
   viewer.reset();

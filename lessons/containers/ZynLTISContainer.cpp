@@ -57,7 +57,10 @@ void TZynLTISContainer::AddSelection() {
 void TZynLTISContainer::ClearSelection() {
   TRichEditTal* edit = RichEdit();
   if (!edit || !CanEditSelections()) return;
+  const bool hadMarks = !ReadSelections(*edit).empty() || !Selections.empty();
   edit->HideMarkedRanges();
   edit->ClearMarkedRanges();
   Selections = ReadSelections(*edit);
+  // The answers are saved only when marked changed, so clearing them must mark it too.
+  if (hadMarks && TestModel) TestModel->ChangeFlags |= TestChangeAnswers;
 }

@@ -35,7 +35,7 @@ class TZynLTISContainer : public TZynInfoObjectTLIIOContainer {
   virtual void ShowSelections();
   // Marks the rich edit's selection and reads the marked ranges back into Selections.
   void AddSelection();
-  // Clears the marks and Selections.
+  // Clears the marks and Selections; when there were any, marks the model's answers changed.
   void ClearSelection();
   // The constructor on the author's own content (not supplied content), or the student answering.
   bool CanEditSelections() const;

@@ -62,8 +62,9 @@ class TZynLCLICommonLoader {
   int IndexOfRemoved(const TZynVRLLessonItemPtr& Item) const;
   // The pool's model of Key (0: the object's own key), else a new one added to the pool.
   std::shared_ptr<TZynVRLLessonSlide> GetSlideModel(ILessonSlide_ptr SlideObject, std::int32_t Key);
-  void SetupItemContainer(TZynCommonLIIOContainer* Container, QWidget* Owner, const TZynSkinData* Skin,
-                          const TZynVRLLessonItemPtr& Item);
+  // Uses nothing of the loader: the answer item containers set up their parts with it too.
+  static void SetupItemContainer(TZynCommonLIIOContainer* Container, QWidget* Owner, const TZynSkinData* Skin,
+                                 const TZynVRLLessonItemPtr& Item);
 
   std::uint8_t Mode = 0;
   TZynLCLIEditor& Editor;

@@ -89,9 +89,15 @@ void TZynLCLTCommonLoader::LayoutTest() {
 }
 
 void TZynLCLTCommonLoader::Save() {
-  TZynLCLICommonLoader::Save();
+  SaveContainers();
+  bool commit = TestDataStaged;
+  TestDataStaged = false;
   if (TestModel && (TestModel->ChangeFlags & TestChangeViewType) && !CORBA::is_nil(TestObject)) {
     TestObject->SetTestTypeView(TestModel->GetViewType());
-    TestObject->Update(CurrentUser);
+    commit = true;
   }
+  // The test's lists go first: deleting the removed objects before would leave the test naming
+  // deleted objects if the commit failed.
+  if (commit && !CORBA::is_nil(TestObject)) TestObject->Update(CurrentUser);
+  DeleteRemovedItems();
 }

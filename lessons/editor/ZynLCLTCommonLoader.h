@@ -9,6 +9,18 @@
 
 #include <QPointer>
 
+// The class record of a kind's loader: the kind, constructor (Viewer false) or player, the
+// kind's model class and the loader made for an editor and a test.
+template <class TLoader, class TModel>
+TZynLCLTLoaderClass MakeLoaderClass(std::int32_t Kind, bool Viewer) {
+  return TZynLCLTLoaderClass{
+      Kind, Viewer,
+      [](ILessonTest_ptr Test) -> std::shared_ptr<TZynVRLCommonLessonTest> { return MakeTestModel<TModel>(Test); },
+      [](TZynLCLIEditor& Editor, ILessonTest_ptr Test) -> std::unique_ptr<TZynLCLTCommonLoader> {
+        return std::make_unique<TLoader>(Editor, Test);
+      }};
+}
+
 // The test loader base: the question and task parts of a test; the kinds' loaders add their
 // answer part. It serves every kind that no registered class serves.
 class TZynLCLTCommonLoader : public TZynLCLICommonLoader {
@@ -38,6 +50,10 @@ class TZynLCLTCommonLoader : public TZynLCLICommonLoader {
   virtual void LayoutTest();
 
   std::shared_ptr<TZynVRLCommonLessonTest> GetTestModel();
+
+  // Set by a kind's save that ran setters of the typed test: Save commits the test once, after the
+  // containers and before the removed objects are deleted.
+  bool TestDataStaged = false;
 
   ILessonTest_var TestObject;
   std::shared_ptr<TZynVRLCommonLessonTest> TestModel;

@@ -2,6 +2,12 @@
 
 #include "ZynLCLTCommonLoader.h"
 
+#include "ZynLCLT1NMNLoader.h"
+#include "ZynLCLTInterSelectLoader.h"
+#include "ZynLCLTListLoaders.h"
+#include "ZynLCLTSTLoader.h"
+#include "ZynLCLTYNLoader.h"
+
 #include "ZynVRLLessonTests.h"
 
 #include <array>
@@ -20,7 +26,14 @@ constexpr std::array<TZynTestModelClass, 11> kKindModels = {
 
 // The kinds' loaders, constructor loaders first (kinds 2, 3, 1, 4, 5, 7, 6, 9, 8, 10), then the
 // player loaders (2, 3, 1, 4, 5, 7, 8, 6, 9, 10), register here as they are written.
-void RegisterTestLoaders(TZynLCTLManager& /*Registry*/) {}
+void RegisterTestLoaders(TZynLCTLManager& Registry) {
+  for (const TZynLCLTLoaderClass* loader :
+       {&TZynLCLT1NLoader::Class(), &TZynLCLTMNLoader::Class(), &TZynLCLTYNLoader::Class(), &TZynLCLTSTLoader::Class(),
+        &TZynLCLTComparisonLoader::Class(), &TZynLCLTClassificationLoader::Class(),
+        &TZynLCLTContinueSequenceLoader::Class(), &TZynLCLTInterSelectLoader::Class(),
+        &TZynLCLTSortSequenceLoader::Class(), &TZynLCLTInputSomeTextSmallLoader::Class()})
+    Registry.AddLoaderClass(loader);
+}
 
 }  // namespace
 
@@ -52,6 +65,11 @@ TZynTestModelClass TZynLCTLManager::GetModelClass(std::int32_t Kind) const {
 std::size_t TZynLCTLManager::Count() const {
   std::lock_guard lock(Mutex_);
   return Classes_.size();
+}
+
+std::vector<const TZynLCLTLoaderClass*> TZynLCTLManager::Classes() const {
+  std::lock_guard lock(Mutex_);
+  return Classes_;
 }
 
 TZynLCTLManager& TestLoaderRegistry() {

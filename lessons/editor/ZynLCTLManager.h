@@ -36,6 +36,8 @@ class TZynLCTLManager {
   // registered, the model of the kind's own class (the base test model for unknown codes).
   TZynTestModelClass GetModelClass(std::int32_t Kind) const;
   std::size_t Count() const;
+  // The classes in registration order (a copy).
+  std::vector<const TZynLCLTLoaderClass*> Classes() const;
 
   std::atomic<std::uint8_t> Mode{0};
 

@@ -240,7 +240,12 @@ void TFramePosition::HideDownloadSplash() { splash_->hide(); }
 void TFramePosition::ClearPosition() {
   if (player_) player_->stop();
   if (soundPlayer_) soundPlayer_->stop();
-  Discard(richEdit_);
+  if (KeepRichEdit && richEdit_) {
+    richEdit_->hide();
+    spareEdit_ = std::move(richEdit_);
+  } else {
+    Discard(richEdit_);
+  }
   Discard(player_);
   Discard(soundPlayer_);
   Discard(audio_);
@@ -314,12 +319,16 @@ void TFramePosition::LoadPicture(const QString& Path) {
 }
 
 void TFramePosition::LoadText(const QString& Path) {
-  richEdit_ = CreateRichEdit();
-  if (!richEdit_) return;
-  richEdit_->setParent(this);
+  if (spareEdit_) {
+    richEdit_ = std::move(spareEdit_);
+  } else {
+    richEdit_ = CreateRichEdit();
+    if (!richEdit_) return;
+    richEdit_->setParent(this);
+    connect(richEdit_.get(), &TRichEditTal::HyperLinkClick, this,
+            [this](TRichEditTal* edit, int index) { DoTextLinkClick(LinkText(*edit, index)); });
+  }
   richEdit_->setReadOnly(!EditableText);
-  connect(richEdit_.get(), &TRichEditTal::HyperLinkClick, this,
-          [this](TRichEditTal* edit, int index) { DoTextLinkClick(LinkText(*edit, index)); });
   richEdit_->LoadREDataFromFile(Path);
   richEdit_->SetModified(false);
   richEdit_->show();

@@ -45,6 +45,10 @@ class TFramePosition : public QWidget {
   bool ShowFull = false;
   // Texts may be changed by the user (an owner that edits them sets it before showing).
   bool EditableText = false;
+  // Keep the rich edit when the position goes and load the next text into it, rather than make
+  // a new one for every text. Only for owners that connect to the edit once and set what they
+  // change of it (margins, scroll bars) again for every text.
+  bool KeepRichEdit = false;
   QToolButton* FullScreenButton;
   // A click on a text link; the link's text.
   std::function<void(const QString& LinkText)> OnDigestArticleClick;
@@ -169,6 +173,7 @@ class TFramePosition : public QWidget {
   QImage picture_;
   std::unique_ptr<TFramePictureDecode> pictureAhead_;
   std::unique_ptr<TRichEditTal> richEdit_;
+  std::unique_ptr<TRichEditTal> spareEdit_;  // hidden, KeepRichEdit
   std::unique_ptr<QMediaPlayer> player_;
   std::unique_ptr<QMediaPlayer> soundPlayer_;
   std::unique_ptr<QAudioOutput> audio_;

@@ -163,6 +163,109 @@ TEST_F(LessonServantsTest, PlacementAndQuestionPairReadWhatTheSettersStored) {
   EXPECT_TRUE(pair->Task->_is_equivalent(task));
 }
 
+// What the constructor's loaders write for each test kind is read back after the test's commit:
+// numbers, texts, lists of references in their order (an empty list too), new selections with
+// their ranges and new question items with their number, answer, question and test.
+TEST_F(LessonServantsTest, TypedTestDataReadsBackAfterTheCommit) {
+  auto placed = [&](CORBA::Long number) {
+    ILIObject_var object = ILIObject::_narrow(IBaseObject_var(root_->CreateObject(58)));
+    object->SetNumber(number);
+    object->Update(user_);
+    return object;
+  };
+  ILIObject_var a = placed(0), b = placed(1);
+  TLIObjectSeq ba;
+  ba.length(2);
+  ba[0] = ILIObject::_duplicate(b);
+  ba[1] = ILIObject::_duplicate(a);
+  auto sameOrder = [&](const TLIObjectSeq& read) {
+    return read.length() == 2 && read[0]->_is_equivalent(b) && read[1]->_is_equivalent(a);
+  };
+
+  ILessonTestTypeYesNo_var yesNo = ILessonTestTypeYesNo::_narrow(ILessonTest_var(root_->CreateLessonTest(1)));
+  yesNo->SetAnswer(-1);
+  EXPECT_EQ(yesNo->GetAnswer(), 0);  // staged until the commit
+  yesNo->Update(user_);
+  EXPECT_EQ(yesNo->GetAnswer(), -1);
+
+  ILessonTestType1N_var one = ILessonTestType1N::_narrow(ILessonTest_var(root_->CreateLessonTest(2)));
+  one->SetItems(ba);
+  one->SetAnswer(2);
+  one->Update(user_);
+  EXPECT_TRUE(sameOrder(TLIObjectSeq_var(one->GetItems()).in()));
+  EXPECT_EQ(one->GetAnswer(), 2);
+  one->SetItems(TLIObjectSeq());
+  one->Update(user_);
+  EXPECT_EQ(TLIObjectSeq_var(one->GetItems())->length(), 0u);
+
+  ILessonTestTypeInputTextSmall_var text =
+      ILessonTestTypeInputTextSmall::_narrow(ILessonTest_var(root_->CreateLessonTest(4)));
+  text->SetAnswer("три четверти");
+  text->Update(user_);
+  EXPECT_STREQ(CORBA::String_var(text->GetAnswer()), "три четверти");
+
+  ILessonTestTypeComparison_var pairs = ILessonTestTypeComparison::_narrow(ILessonTest_var(root_->CreateLessonTest(5)));
+  pairs->SetItems(ba);
+  pairs->SetComparableItems(ba);
+  pairs->Update(user_);
+  EXPECT_TRUE(sameOrder(TLIObjectSeq_var(pairs->GetItems()).in()));
+  EXPECT_TRUE(sameOrder(TLIObjectSeq_var(pairs->GetComparableItems()).in()));
+  ILessonTestTypeClassification_var classes =
+      ILessonTestTypeClassification::_narrow(ILessonTest_var(root_->CreateLessonTest(7)));
+  classes->SetComparableItems(ba);
+  classes->Update(user_);
+  EXPECT_TRUE(sameOrder(TLIObjectSeq_var(classes->GetComparableItems()).in()));
+  for (CORBA::Long kind : {3, 6, 8}) {
+    SCOPED_TRACE(kind);
+    ILessonTest_var test = root_->CreateLessonTest(kind);
+    if (kind == 3) ILessonTestTypeMN::_narrow(test)->SetItems(ba);
+    if (kind == 6) ILessonTestTypeContinueSequence::_narrow(test)->SetItems(ba);
+    if (kind == 8) ILessonTestTypeSortSequence::_narrow(test)->SetItems(ba);
+    test->Update(user_);
+    TLIObjectSeq_var read = kind == 3   ? ILessonTestTypeMN::_narrow(test)->GetItems()
+                            : kind == 6 ? ILessonTestTypeContinueSequence::_narrow(test)->GetItems()
+                                        : ILessonTestTypeSortSequence::_narrow(test)->GetItems();
+    EXPECT_TRUE(sameOrder(read.in()));
+  }
+
+  ILessonTestTypeInterSelect_var select = ILessonTestTypeInterSelect::_narrow(ILessonTest_var(root_->CreateLessonTest(9)));
+  TSelectTextSeq ranges;
+  ranges.length(2);
+  for (CORBA::ULong i = 0; i < 2; ++i) {
+    ISelectText_var range = ISelectText::_narrow(IBaseObject_var(root_->CreateObject(60)));
+    range->SetBeginSelection(10 * static_cast<CORBA::Long>(i) + 3);
+    range->SetEndSelection(10 * static_cast<CORBA::Long>(i) + 7);
+    range->Update(user_);
+    ranges[i] = range._retn();
+  }
+  select->SetItems(ranges);
+  select->Update(user_);
+  TSelectTextSeq_var readRanges = select->GetItems();
+  ASSERT_EQ(readRanges->length(), 2u);
+  EXPECT_EQ(readRanges[1]->GetBeginSelection(), 13);
+  EXPECT_EQ(readRanges[1]->GetEndSelection(), 17);
+
+  ILessonTestTypeInputSomeTextSmall_var lines =
+      ILessonTestTypeInputSomeTextSmall::_narrow(ILessonTest_var(root_->CreateLessonTest(10)));
+  IQuestionItemOfTest_var line = IQuestionItemOfTest::_narrow(IBaseObject_var(root_->CreateObject(102)));
+  line->SetNumber(3);
+  line->SetAnswer("глагол");
+  line->SetQuestion(a);
+  line->SetTest(lines);
+  line->Update(user_);
+  TQuestionItemOfTestSeq items;
+  items.length(1);
+  items[0] = IQuestionItemOfTest::_duplicate(line);
+  lines->SetQuestionOfItems(items);
+  lines->Update(user_);
+  TQuestionItemOfTestSeq_var readLines = lines->GetQuestionOfItems();
+  ASSERT_EQ(readLines->length(), 1u);
+  EXPECT_EQ(readLines[0]->GetNumber(), 3);
+  EXPECT_STREQ(CORBA::String_var(readLines[0]->GetAnswer()), "глагол");
+  EXPECT_TRUE(ILIObject_var(readLines[0]->GetQuestion())->_is_equivalent(a));
+  EXPECT_TRUE(ILessonTest_var(readLines[0]->GetTest())->_is_equivalent(lines));
+}
+
 TEST_F(LessonServantsTest, ANewTextObjectReadsBackItsMediaFile) {
   IInfoObject_var text = IInfoObject::_narrow(IBaseObject_var(root_->CreateObject(13)));
   ASSERT_FALSE(CORBA::is_nil(text));

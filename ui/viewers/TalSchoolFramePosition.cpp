@@ -28,6 +28,8 @@
 
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QSlider>
@@ -102,7 +104,7 @@ struct TShowGuard {
 };
 
 // The picture with its magenta parts transparent.
-QImage WithMagentaTransparent(const QImage& Picture) {
+QImage MakeMagentaTransparent(const QImage& Picture) {
   if (Picture.isNull()) return Picture;
   QImage out = Picture.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < out.height(); ++y) {
@@ -111,6 +113,19 @@ QImage WithMagentaTransparent(const QImage& Picture) {
       if ((line[x] & 0xFFFFFF) == 0xFF00FF) line[x] = 0;
     }
   }
+  return out;
+}
+
+// The same few resource pictures come here for every frame shown: each is converted once
+// (a resource picture keeps its cache key while it is cached).
+QImage WithMagentaTransparent(const QImage& Picture) {
+  static QHash<qint64, QImage> converted;
+  if (Picture.isNull()) return Picture;
+  const auto it = converted.constFind(Picture.cacheKey());
+  if (it != converted.constEnd()) return *it;
+  if (converted.size() > 16) converted.clear();
+  const QImage out = MakeMagentaTransparent(Picture);
+  converted.insert(Picture.cacheKey(), out);
   return out;
 }
 
@@ -198,8 +213,39 @@ void TTalSchoolFramePosition::ShowPosition(bool FullScreen, bool AutoPlay, bool 
   TFramePosition::ShowPosition(FullScreen, AutoPlay, Loop, Fit);
 }
 
+QStringList TTalSchoolFramePosition::FilesToFetch() const {
+  QStringList paths;
+  const QString folder = CacheFolder();
+  const QString media = StaticIO.MediaPath.trimmed();
+  if (!media.isEmpty()) {
+    paths << LocalCachePath(folder, FileNamePart(media));
+    if (StaticIO.Kind == 5 || StaticIO.Kind == 6) {
+      for (const QString& extension : CompanionExtensions())
+        paths << LocalCachePath(folder, FileNamePart(WithExtension(media, extension)));
+    }
+  }
+  const QString sound = StaticIO.SoundPath.trimmed();
+  if (!sound.isEmpty()) paths << LocalCachePath(folder, FileNamePart(sound));
+  return paths;
+}
+
+bool TTalSchoolFramePosition::FilesInCache() const {
+  if (CacheFolder().isEmpty()) return false;
+  for (const QString& path : FilesToFetch()) {
+    // A name that cannot be a cache file is handed on as it is, without a transfer.
+    if (path.isEmpty()) continue;
+    if (!QFileInfo::exists(path) || IsStubOrEmptyFile(path)) return false;
+  }
+  return true;
+}
+
 void TTalSchoolFramePosition::DoBeforeLoadFramePosition() {
-  TFramePosition::DoBeforeLoadFramePosition();
+  // The download splash goes up only over files that are really fetched.
+  if (FilesInCache()) {
+    ClearPosition();
+  } else {
+    TFramePosition::DoBeforeLoadFramePosition();
+  }
   if ((StaticIO.Kind == 9 || StaticIO.Kind == 8) && !SplashShown) {
     QString title;
     QString tip;
@@ -216,6 +262,7 @@ void TTalSchoolFramePosition::DoBeforeLoadFramePosition() {
 
 // The files come on a worker thread while this thread paints the splash. Input is locked and
 // dispatch suspended by ShowPosition, and the loop takes no input events, so nothing re-enters.
+// Files all cached already are only looked up, here: no thread, no loop, nothing painted.
 void TTalSchoolFramePosition::DownloadFiles() {
   if (StaticIO.MediaPath.trimmed().isEmpty() && StaticIO.SoundPath.trimmed().isEmpty()) return;
   auto files = std::make_shared<TFrameFiles>();
@@ -223,12 +270,16 @@ void TTalSchoolFramePosition::DownloadFiles() {
   files->Sound = StaticIO.SoundPath;
   files->Kind = StaticIO.Kind;
   const QString folder = CacheFolder();
-  std::unique_ptr<QThread> worker(QThread::create([files, folder] { FetchFrameFiles(folder, *files); }));
-  QEventLoop loop;
-  connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-  worker->start();
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
-  worker->wait();
+  if (FilesInCache()) {
+    FetchFrameFiles(folder, *files);
+  } else {
+    std::unique_ptr<QThread> worker(QThread::create([files, folder] { FetchFrameFiles(folder, *files); }));
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+  }
   if (files->Failure) std::rethrow_exception(files->Failure);
   StaticIO.MediaPath = files->Media;
   StaticIO.SoundPath = files->Sound;

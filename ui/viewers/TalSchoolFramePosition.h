@@ -5,6 +5,7 @@
 #include <Varnel.hh>
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -32,6 +33,9 @@ class TTalSchoolFramePosition : public TFramePosition {
   // exactly when FullScreen.
   void ShowPosition(bool FullScreen, bool AutoPlay, bool Loop, bool Fit) override;
   void LoadInfoObjData();
+  // Whether every file the show would fetch (media, a video's companions, sound) is a valid
+  // copy in the cache already: then nothing is downloaded and no splash is shown.
+  bool FilesInCache() const;
   // The digest-article click of this viewer's texts and of the full-screen forms it makes.
   void OnDigestArticleClick(const QString& LinkText);
 
@@ -62,6 +66,8 @@ class TTalSchoolFramePosition : public TFramePosition {
 
  private:
   void DownloadFiles();
+  // The cache paths of the files FilesInCache looks at; empty names are left out.
+  QStringList FilesToFetch() const;
 
   IInfoObject_var infoObj_;
   int tag_ = 0;

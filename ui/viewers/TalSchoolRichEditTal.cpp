@@ -6,6 +6,8 @@
 #include "ZynIntfConversions.h"
 #include "ZynMessageDialog.h"
 
+#include <QTextDocument>
+
 #include <stdexcept>
 #include <vector>
 
@@ -15,6 +17,18 @@ bool TTalSchoolRichEditTal::LoadREDataFromFile(const QString& FileName) {
   auto* frame = qobject_cast<TTalSchoolFramePosition*>(parentWidget());
   if (!frame) return TRichEditTal::LoadREDataFromFile(FileName);
   if (CORBA::is_nil(frame->InfoObj())) return false;
+  // An edit that showed a text before has its document laid out at its width: while the old text
+  // goes and the new one comes in, nothing is laid out; the page width back, it is laid out once.
+  QTextDocument* text = document();
+  const QSizeF page = text->pageSize();
+  struct TPageBack {
+    QTextDocument* text;
+    QSizeF page;
+    ~TPageBack() {
+      if (text->pageSize() != page) text->setPageSize(page);
+    }
+  } pageBack{text, page};
+  if (page.width() > 0) text->setPageSize(QSizeF());
   if (!TRichEditTal::LoadREDataFromFile(FileName)) return false;
   LoadObjectLinks(frame->InfoObj());
   return true;

@@ -36,6 +36,20 @@ class TImageClick : public QObject {
   TIllustration* owner_;
 };
 
+// Every illustration of every article shows the same cursor: read once per resource file
+// (kept on the heap: no cursor may outlive the application object in a static's destructor).
+QCursor ZoomCursor() {
+  static QString module;
+  static QCursor* cursor = nullptr;
+  const QString current = ResourceModuleHandle();
+  if (!cursor || module != current) {
+    delete cursor;
+    cursor = new QCursor(LoadResourceCursor(QStringLiteral("CURSORZOOM")));
+    module = current;
+  }
+  return *cursor;
+}
+
 }  // namespace
 
 bool IsGenericIllustrationTitle(const QString& Title) {
@@ -74,7 +88,7 @@ TIllustration::TIllustration(QWidget* Panel, const TEncyclopediaItem& Item)
   Image->setGeometry(1, 20, BoxWidth - 2, BoxHeight - 21);
   Image->Stretch = true;
   Image->SetPicture(LoadResourcePicture(QStringLiteral("PREVIEWLOADING")));
-  Image->setCursor(LoadResourceCursor(QStringLiteral("CURSORZOOM")));
+  Image->setCursor(ZoomCursor());
   Image->installEventFilter(new TImageClick(Image, this));
   UpdateCaption();
 }

@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -265,32 +266,28 @@ void TfZynArticle::ShowArticle() {
   ShowBusy = true;
   TShowState state{*this};
   THourglassCursor hourglass(true);
-  QString title;
-  QString tip;
-  WorkstationVersionCaption(title);
-  WorkstationTipOfTheDay(tip);
-  ShowWaitingSplash(title, QStringLiteral("Идет загрузка статьи."), tip);
-  state.splash = true;
   AllIllustrationsLoaded = true;  // the idle loader is off until the strip is made
 
   if (!box_) {
     box_ = new TZynArticleBox(pnlText);
   } else {
     ClearIllustrations();
-    if (frame_) frame_->StopAllMedia();
-    for (QWidget* child : box_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
-    frame_ = nullptr;
   }
-  hooked_ = nullptr;
   sbText->setValue(0);
   box_->hide();
-  frame_ = new TTalSchoolFramePosition(box_);
-  frame_->setObjectName(QStringLiteral("ArticleFrame"));
+  // One frame (and one rich edit in it) shows article after article until the window closes.
+  if (!frame_) {
+    frame_ = new TTalSchoolFramePosition(box_);
+    frame_->setObjectName(QStringLiteral("ArticleFrame"));
+    frame_->KeepRichEdit = true;
+  } else {
+    frame_->StopAllMedia();
+  }
 
   CreateIllustrations();
   LayoutWindow();
   lblTitle->setText(Current->Title);
-  ShowText();
+  ShowText(state.splash);
   sbText->setValue(0);
   if (isMinimized()) {
     showNormal();
@@ -304,12 +301,23 @@ void TfZynArticle::ShowArticle() {
   activateWindow();
 }
 
-void TfZynArticle::ShowText() {
-  frame_->ShowEmptyPosition(false, false);
+void TfZynArticle::ShowText(bool& Splash) {
   frame_->resize(box_->size());
-  if (CORBA::is_nil(Current->InfoObject)) return;
+  if (CORBA::is_nil(Current->InfoObject)) {
+    frame_->ShowEmptyPosition(false, false);
+    return;
+  }
   try {
     frame_->SetInfoObj(Current->InfoObject.in());
+    // The splash is for a text still to be fetched; a cached one is on screen at once.
+    if (!Splash && !frame_->FilesInCache()) {
+      QString title;
+      QString tip;
+      WorkstationVersionCaption(title);
+      WorkstationTipOfTheDay(tip);
+      ShowWaitingSplash(title, QStringLiteral("Идет загрузка статьи."), tip);
+      Splash = true;
+    }
     frame_->show();
     frame_->ShowPosition(true, false, false, true);
     if (TRichEditTal* edit = frame_->RichEdit()) edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -320,11 +328,30 @@ void TfZynArticle::ShowText() {
   }
 }
 
+namespace {
+
+// The height the edit's text needs at the edit's width. The shown document itself is laid out
+// at that width when its page width is the edit's inner width (the edit's own layout, needed
+// for painting anyway); otherwise a copy is laid out.
+int NeededTextHeight(TRichEditTal* Edit) {
+  QTextDocument* document = Edit->document();
+  const QRect viewport = Edit->viewport()->geometry();
+  const bool laidOut = !Edit->testAttribute(Qt::WA_PendingResizeEvent) &&
+                       Edit->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                       document->pageSize().width() == viewport.width();
+  if (!laidOut) return Edit->TextHeight(Edit->width());
+  // Above and below the text: the frame and the edit's margins.
+  const int around = Edit->height() - viewport.height();
+  return int(std::ceil(document->size().height())) + around;
+}
+
+}  // namespace
+
 void TfZynArticle::AdjustTextHeight() {
   if (!frame_ || !box_) return;
   frame_->setGeometry(0, -sbText->value(), box_->width(), box_->height());
   if (TRichEditTal* edit = frame_->RichEdit()) {
-    const int needed = edit->TextHeight(edit->width()) + (frame_->height() - edit->height());
+    const int needed = NeededTextHeight(edit) + (frame_->height() - edit->height());
     frame_->resize(box_->width(), std::max(needed, box_->height()));
   }
   SyncScrollBar();

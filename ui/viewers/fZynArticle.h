@@ -128,7 +128,8 @@ class TfZynArticle : public TfrmZynARMHForm {
  private:
   void LoadArticle();
   void ShowArticle();
-  void ShowText();
+  // Splash: set when the waiting splash went up for a text still to be fetched.
+  void ShowText(bool& Splash);
   void AdjustTextHeight();
   void HookRichEdit();
   void ClearIllustrations();

@@ -81,18 +81,6 @@ const QImage& TabPicture(bool Current) {
   return picture;
 }
 
-// Whether the frame's media and sound files are valid copies in the cache already.
-bool FilesCached(const TStaticIO& IO) {
-  TZynVNARMApplication* app = VNApplication();
-  if (!app) return false;
-  for (const QString& name : {IO.MediaPath.trimmed(), IO.SoundPath.trimmed()}) {
-    if (name.isEmpty()) continue;
-    const QString local = LocalCachePath(app->Options().CachePath, FileNamePart(name));
-    if (local.isEmpty() || IsStubOrEmptyFile(local)) return false;
-  }
-  return true;
-}
-
 bool SameObject(CORBA::Object_ptr A, IBaseObject_ptr AsBaseA, IBaseObject_ptr AsBaseB) {
   if (CORBA::is_nil(A) && CORBA::is_nil(AsBaseB)) return true;
   if (CORBA::is_nil(AsBaseA) || CORBA::is_nil(AsBaseB)) return false;
@@ -168,6 +156,8 @@ TfrmZynLibraryViewer::TfrmZynLibraryViewer(QWidget* Owner)
   connect(btnShowInFullScreen, &QToolButton::clicked, this, [this] { btnShowInFullScreenClick(); });
   for (TTalSchoolFramePosition* frame : {LeftFrame, RightFrame}) {
     frame->setObjectName(frame == LeftFrame ? QStringLiteral("LeftFrame") : QStringLiteral("RightFrame"));
+    // Page after page is a text: one rich edit per frame is loaded again for each.
+    frame->KeepRichEdit = true;
     frame->ShowEmptyPosition(false, false);
   }
   resize(800, 560);
@@ -388,7 +378,7 @@ void TfrmZynLibraryViewer::ShowPage(TTalSchoolFramePosition* Frame, IReaderBookP
   Frame->SetInfoObj(object.in());
   // With every file already cached nothing is downloaded: the frame comes up with its page in
   // instead of painting the download splash over it first.
-  const bool cached = FilesCached(Frame->StaticIO);
+  const bool cached = Frame->FilesInCache();
   if (!cached) Frame->show();
   try {
     Frame->ShowPosition(false, false, false, true);

@@ -308,9 +308,15 @@ TEST_F(SelectionTaskTest, MarksMergeAndChangeTheAnswers) {
   EXPECT_EQ(model_->ChangeFlags, TestChangeViewType | TestChangeAnswers);
   EXPECT_FALSE(task->RichEdit()->Modified());
 
+  // Clearing is a change of the answers too, clearing nothing is none.
+  model_->ChangeFlags = 0;
   task->ClearSelection();
   EXPECT_TRUE(task->Selections.empty());
   EXPECT_TRUE(Marked(*task).empty());
+  EXPECT_EQ(model_->ChangeFlags, TestChangeAnswers);
+  model_->ChangeFlags = 0;
+  task->ClearSelection();
+  EXPECT_EQ(model_->ChangeFlags, 0);
 }
 
 // Stored answers show on loading; who may not mark changes nothing; with the answers shown the

@@ -49,7 +49,7 @@ TEST_F(EditorServerTest, SlideContainersFollowTheScaleAndTestPartsDoNot) {
 
   editor_->SetItem(ItemAt(kYesNo));
   const auto parts = Containers();
-  ASSERT_EQ(parts.size(), 2u);  // the base loader: question and task
+  ASSERT_EQ(parts.size(), 2u);  // question and task (the yes/no marks are no container)
   EXPECT_EQ(editor_->Designer(), nullptr);
   // The test loader lays the parts out at the editor's scale ...
   const TRect task = parts[1]->DesignRect;

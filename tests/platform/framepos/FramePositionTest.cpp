@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -105,6 +106,45 @@ TEST_F(FramePositionTest, AFileWithoutExtensionThatHoldsRtfIsText) {
   EXPECT_EQ(frame_.StaticIO.Kind, 2);
   ASSERT_NE(frame_.RichEdit(), nullptr);
   EXPECT_EQ(frame_.RichEdit()->toPlainText(), QStringLiteral("Hello"));
+}
+
+// An owner that keeps the rich edit gets the same edit for the next text, with that text, its
+// own read-only setting and one link click per click; a position between hides it. Without,
+// every text comes in a new edit.
+TEST_F(FramePositionTest, KeptRichEditServesTheNextTextAndClicksOnce) {
+  const std::pair<bool, bool> cases[] = {{false, false}, {true, true}};  // keep, same edit
+  const QString first = File("first.rtf", "{\\rtf1\\ansi First}");
+  const QString second = File("second.rtf", "{\\rtf1\\ansi Second text}");
+  const QString picture = Picture("between.png", {20, 20});
+  for (const auto& [keep, same] : cases) {
+    RecordingFrame frame;
+    frame.resize(400, 300);
+    frame.KeepRichEdit = keep;
+    QStringList clicked;
+    frame.OnDigestArticleClick = [&](const QString& text) { clicked << text; };
+    const auto show = [&](const QString& media, int kind) {
+      frame.StaticIO.MediaPath = media;
+      frame.StaticIO.Kind = kind;
+      frame.ShowPosition(false, false, false, true);
+    };
+    show(first, 2);
+    const QPointer<TRichEditTal> edit = frame.RichEdit();
+    ASSERT_NE(edit, nullptr);
+    show(picture, 1);
+    EXPECT_EQ(frame.RichEdit(), nullptr) << keep;
+    if (keep) EXPECT_TRUE(edit->isHidden());
+    frame.EditableText = true;
+    show(second, 2);
+    TRichEditTal* next = frame.RichEdit();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next == edit.data(), same) << keep;
+    EXPECT_EQ(next->toPlainText(), QStringLiteral("Second text")) << keep;
+    EXPECT_FALSE(next->isReadOnly()) << keep;
+    EXPECT_FALSE(next->isHidden()) << keep;
+    next->LoadHLListFromArray({TTextHyperLink{0, 6, QStringLiteral("x"), QString()}});
+    emit next->HyperLinkClick(next, 0);
+    EXPECT_EQ(clicked, QStringList{QStringLiteral("Second")}) << keep;
+  }
 }
 
 TEST_F(FramePositionTest, WebPagesGoThroughTheViewFactoryOnly) {

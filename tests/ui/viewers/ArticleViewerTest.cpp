@@ -11,6 +11,7 @@
 
 #include "ZynFormControls.h"
 #include "ZynWaitingSplash.h"
+#include "frmZynWaitingSplashV3.h"
 
 #include "FormPositionOnFullScreen.h"
 #include "RichEditTal.h"
@@ -268,6 +269,50 @@ TEST_F(ArticleViewerTest, GenericIllustrationTitlesShowNoLabel) {
   EXPECT_EQ(window->Illustrations[1]->CaptionLabel->text(), QString());
   EXPECT_EQ(window->Illustrations[2]->CaptionLabel->text(), QString());
   EXPECT_EQ(window->Illustrations[0]->Box->title(), QStringLiteral("Иллюстрация"));
+}
+
+// Shows of the program's waiting splash.
+class TSplashShows : public QObject {
+ public:
+  TSplashShows() { qApp->installEventFilter(this); }
+  ~TSplashShows() override { qApp->removeEventFilter(this); }
+  int Count = 0;
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::Show && Watched == static_cast<QObject*>(WaitingSplash())) ++Count;
+    return false;
+  }
+};
+
+// The waiting splash goes up over an article whose text is fetched, not over one cached; one
+// rich edit shows article after article, and a click on its link is handled once, by the
+// window alone.
+TEST_F(ArticleViewerTest, SplashOnlyOverTextsBeingFetchedAndOneEditForAll) {
+  const std::pair<const char*, bool> steps[] = {{"articles.article.1", true},
+                                                {"articles.article.3", true},
+                                                {"articles.article.1", false},
+                                                {"articles.article.3", false}};
+  TRichEditTal* edit = nullptr;
+  for (const auto& [name, fetched] : steps) {
+    TSplashShows splash;
+    TfZynArticle* window = Show(name);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(splash.Count > 0, fetched) << name;
+    EXPECT_EQ(WaitingSplashDepth(), 0) << name;
+    ASSERT_NE(window->RichEdit(), nullptr) << name;
+    EXPECT_FALSE(window->RichEdit()->toPlainText().isEmpty()) << name;
+    if (edit) EXPECT_EQ(window->RichEdit(), edit) << name;
+    edit = window->RichEdit();
+  }
+  TfZynArticle* window = ArticleWindow();
+  EXPECT_EQ(Title(window), QStringLiteral("Луна"));
+  const int link = LinkTo(window, "articles.article.2");
+  control_->ResetCallCounts();
+  emit edit->HyperLinkClick(edit, link);
+  EXPECT_TRUE(RunLoopUntil([&] { return Title(window) == QStringLiteral("Земля"); }));
+  EXPECT_EQ(control_->GetCallCount("IVarnel.GetObjectByGUID"), 1);
+  EXPECT_EQ(control_->GetCallCount("IVarnel.FindDigestArticle"), 0);
 }
 
 TEST_F(ArticleViewerTest, LinksOpenArticlesAndObjectsButNotDeletedOnes) {

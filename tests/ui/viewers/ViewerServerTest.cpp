@@ -78,6 +78,35 @@ TEST_F(ViewerTest, NotFoundAnswerShowsAsTextOfKindTwo) {
   EXPECT_EQ(again.StaticIO.MediaPath, MediaNameOf("viewer.missing"));
 }
 
+// Files come on a worker thread behind the splash while the event loop runs; when all are
+// cached already they are only looked up, with no loop: nothing else runs meanwhile. A video
+// whose companion the server lacks fetches that one again each time.
+TEST_F(ViewerTest, OnlyFilesStillToFetchRunTheLoop) {
+  struct Case {
+    const char* name;
+    bool cachedAfterFirst;
+  } cases[] = {{"viewer.text", true}, {"viewer.picture", true}, {"viewer.video", false}};
+  for (const Case& c : cases) {
+    for (int show = 0; show < 2; ++show) {
+      frame_->SetInfoObj(InfoObject(c.name).in());
+      const bool cached = show == 1 && c.cachedAfterFirst;
+      EXPECT_EQ(frame_->FilesInCache(), cached) << c.name << " " << show;
+      int rounds = 0;
+      QTimer meanwhile;
+      QObject::connect(&meanwhile, &QTimer::timeout, [&] { ++rounds; });
+      meanwhile.start(0);
+      const std::int64_t transfers = TftpTransferCount();
+      frame_->ShowPosition(false, false, false, true);
+      meanwhile.stop();
+      EXPECT_EQ(rounds > 0, !cached) << c.name << " " << show;
+      EXPECT_EQ(TftpTransferCount() > transfers, !cached) << c.name << " " << show;
+      EXPECT_NE(frame_->Display(), TFrameDisplay::None) << c.name << " " << show;
+      EXPECT_FALSE(frame_->DownloadSplashShown()) << c.name << " " << show;
+      EXPECT_EQ(NotifyDispatchSuspend, 0);
+    }
+  }
+}
+
 TEST_F(ViewerTest, MissingCompanionsStopNeitherOthersNorTheMedia) {
   Show("viewer.video");
   const QString avi = Cache() + MediaNameOf("viewer.video");
@@ -326,6 +355,29 @@ TEST_F(ViewerTest, PreviewsComeFromTheCacheOrTheServer) {
   ASSERT_TRUE(odd);
   EXPECT_EQ(*odd, LoadResourcePicture(QStringLiteral("PreviewNotExists")));
   EXPECT_EQ(QDir(Cache() + "Preview").entryList(QDir::Files), QStringList{key + ".bmp"});
+}
+
+// An unchanged cached copy is decoded once and shared; the same bytes written again later are
+// a new version of the file and decoded anew.
+TEST_F(ViewerTest, CachedPreviewIsDecodedOncePerVersionOfTheFile) {
+  CORBA::String_var guid = InfoObject("viewer.picture")->GetGUID();
+  const QString key = QString::fromUtf8(guid.in());
+  const QString cached = Cache() + "Preview/" + key + ".bmp";
+  ASSERT_TRUE(GetPreviewBitmap(key, 13, 1));
+  ASSERT_TRUE(QFileInfo::exists(cached));
+  const auto first = GetPreviewBitmap(key, 13, 1);
+  const auto second = GetPreviewBitmap(key, 13, 1);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->cacheKey(), second->cacheKey());
+  {
+    QFile file(cached);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QFileInfo(cached).lastModified().addSecs(5), QFileDevice::FileModificationTime));
+  }
+  const auto third = GetPreviewBitmap(key, 13, 1);
+  ASSERT_TRUE(third);
+  EXPECT_NE(third->cacheKey(), second->cacheKey());
+  EXPECT_EQ(*third, *second);
 }
 
 // Sound previews and empty keys never reach the server: these run with it stopped.
