@@ -34,6 +34,19 @@ void RegisterInfoObjectHandlers(TServantHandlers& h) {
     return result.release();
   };
 
+  // Most objects were never given a viewer type or a description: they have none.
+  h.IInfoObject_GetBrowserType = [](const TCall& call) -> IInfoObject_BrowserType_ptr {
+    const auto type = call.state.store.Get(call.self, "BrowserType");
+    const auto* id = type ? std::get_if<TObjectId>(&*type) : nullptr;
+    if (!id || id->value == 0) return IInfoObject_BrowserType::_nil();
+    return MakeRef<IInfoObject_BrowserType>(Refs(call), id->value);
+  };
+  h.IInfoObject_GetDescription = [](const TCall& call) -> char* {
+    const auto text = call.state.store.Get(call.self, "Description");
+    const auto* value = text ? std::get_if<std::string>(&*text) : nullptr;
+    return CORBA::string_dup(value ? value->c_str() : "");
+  };
+
   h.IInfoObjectLinkToObject_SetLinkData = [](const TCall& call, const TIOLinkToObjectData& data) {
     const std::int32_t object = IdOf(call, data.InfoObject);
     if (object == 0 || object == call.self || !IsA(call, object, IInfoObject::_PD_repoId)) RefuseParam();

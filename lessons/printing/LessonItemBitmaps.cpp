@@ -38,32 +38,6 @@ std::mt19937& VideoTestGenerator() {
   return generator;
 }
 
-// The viewer code and the description are operations the server's interfaces gain; until the
-// stubs have them, the code of a text is read from the view kind and the description from the
-// data's first text.
-template <class T>
-int ViewerCodeOf(T* InfoObject) {
-  if constexpr (requires(T* io) { io->GetBrowserType(); }) {
-    auto type = InfoObject->GetBrowserType();
-    if (CORBA::is_nil(type)) return -1;
-    return static_cast<int>(type->GetCode());
-  } else {
-    TIOData_var data = InfoObject->GetData();
-    return data->Kind == 2 ? 2 : -1;
-  }
-}
-
-template <class T>
-QString DescriptionOf(T* InfoObject) {
-  if constexpr (requires(T* io) { io->GetDescription(); }) {
-    CORBA::String_var text = InfoObject->GetDescription();
-    return QString::fromUtf8(text.in());
-  } else {
-    TIOData_var data = InfoObject->GetData();
-    return QString::fromUtf8(data->FirstText.in());
-  }
-}
-
 TEdges EdgesOfRect(const TRect& Rect) { return {Rect.Left, Rect.Top, Rect.Right, Rect.Bottom}; }
 
 // Draws a bitmap at the target's top-left, at the target's size (the picture was made so).
@@ -187,12 +161,15 @@ QString CachedMediaPath(const QString& MediaName) {
 
 int InfoObjectViewerCode(IInfoObject_ptr InfoObject) {
   if (CORBA::is_nil(InfoObject)) return -1;
-  return ViewerCodeOf(InfoObject);
+  IInfoObject_BrowserType_var type = InfoObject->GetBrowserType();
+  if (CORBA::is_nil(type)) return -1;
+  return static_cast<int>(type->GetCode());
 }
 
 QString InfoObjectDescription(IInfoObject_ptr InfoObject) {
   if (CORBA::is_nil(InfoObject)) return QString();
-  return DescriptionOf(InfoObject);
+  CORBA::String_var text = InfoObject->GetDescription();
+  return QString::fromUtf8(text.in());
 }
 
 QFont PageFont(int Height) {
