@@ -118,3 +118,8 @@ void TControlServant::DeleteObject(CORBA::Long objectId) {
 CORBA::Long TControlServant::GetStoreID(IBaseObject_ptr object) {
   return state_.refs ? state_.refs->IdOf(object) : 0;
 }
+
+void TControlServant::SetSessionBusy(CORBA::Long session, CORBA::Boolean busy) {
+  if (!state_.sessions.Contains(session)) Refuse();
+  state_.store.Set(session, "IsBusy", static_cast<bool>(busy));
+}

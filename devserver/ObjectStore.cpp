@@ -105,6 +105,17 @@ std::optional<TAttrValue> TObjectStore::Get(std::int32_t id, const std::string& 
   return attr->second;
 }
 
+std::optional<TAttrValue> TObjectStore::GetLatest(std::int32_t id, const std::string& name) const {
+  {
+    std::shared_lock lock(mutex_);
+    const auto it = objects_.find(id);
+    if (it == objects_.end()) return std::nullopt;
+    const auto staged = it->second.staged.find(name);
+    if (staged != it->second.staged.end()) return staged->second;
+  }
+  return Get(id, name);
+}
+
 std::optional<TAttributes> TObjectStore::Attributes(std::int32_t id) const {
   std::shared_lock lock(mutex_);
   const auto it = objects_.find(id);

@@ -67,6 +67,9 @@ class TObjectStore {
   bool IsStored(std::int32_t id) const;
   std::optional<TObjectInfo> Info(std::int32_t id) const;
   std::optional<TAttrValue> Get(std::int32_t id, const std::string& name) const;
+  // The staged value when there is one, else the committed one (what the object's own client
+  // last set).
+  std::optional<TAttrValue> GetLatest(std::int32_t id, const std::string& name) const;
   // The committed attributes (without the identity names); nullopt for a missing object.
   std::optional<TAttributes> Attributes(std::int32_t id) const;
   // The attribute as a T; T{} when it is missing or of another kind.

@@ -152,6 +152,9 @@ TAttributes NewObjectAttributes(std::int32_t typeCode, std::int32_t testKind) {
               {"Reserved", std::int64_t{0}},      {"LessonItem", none}};
     case 60:  // a text selection
       return {{"BeginSelection", std::int64_t{0}}, {"EndSelection", std::int64_t{0}}};
+    case 90:
+    case 91:  // a file object, a web link
+      return {{"Name", std::string()}, {"FileName", std::string()}};
     case 102:  // a question of the multiple text-input test
       return {{"Number", std::int64_t{0}}, {"Answer", std::string()}, {"Question", none}, {"Test", none}};
     default:

@@ -1,5 +1,8 @@
 #include "ZynVRLSlideLayouts.h"
 
+#include <algorithm>
+#include <iterator>
+
 const TRect SlideLayoutRects[SlideLayoutCount + 1][SlideLayoutSlots + 1] = {
     {},
     {{}, {25, 25, 775, 60}, {25, 80, 775, 475}},
@@ -85,4 +88,7 @@ QString TestKindName(int Kind) {
   return Kind >= 1 && Kind <= TestKindCount ? QString::fromUtf8(kTestKindNames[Kind]) : QString();
 }
 
-bool IsTestKindWithViewTypes(int Kind) { return Kind == 2 || Kind == 3 || Kind == 6 || Kind == 7 || Kind == 10; }
+bool IsTestKindWithViewTypes(int Kind) {
+  return std::find(std::begin(TestKindsWithViewTypes), std::end(TestKindsWithViewTypes), Kind) !=
+         std::end(TestKindsWithViewTypes);
+}

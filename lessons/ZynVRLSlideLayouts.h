@@ -22,7 +22,8 @@ QString SlideLayoutName(int Layout);
 // Index = kind code 1..10; empty for anything else.
 QString TestKindName(int Kind);
 
-// Kinds 2, 3, 6, 7 and 10 offer two view types.
+// The test kinds that offer two view types.
+inline constexpr int TestKindsWithViewTypes[] = {2, 3, 6, 7, 10};
 bool IsTestKindWithViewTypes(int Kind);
 
 inline bool IsEmptyRect(const TRect& R) { return R.Left == 0 && R.Top == 0 && R.Right == 0 && R.Bottom == 0; }

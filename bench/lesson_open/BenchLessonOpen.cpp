@@ -6,10 +6,14 @@
 // thumbnails drawn, the first item selected into the editor) until the first slide is painted,
 // against the same floor.
 // Then the resident memory after opening and closing the 40-item lesson 20 times.
+// Last the player: the lesson opened in the teacher player (made before, media in the cache) by
+// ShowLessonInTeacherPlayer until its first slide is painted, against the floor of the same
+// remote calls made one after another through the stubs.
 //
-//   bench_lesson_open [--rounds N]
+//   bench_lesson_open [--rounds N] [--calls]   (--calls: the player's remote calls, both ways)
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,9 +30,14 @@
 #include "ZynLCUtils.h"
 #include "ZynMediaDownloader.h"
 #include "ZynNavigatorOfLesson.h"
+#include "ZynNavigatorOfLessonItem.h"
+#include "ZynLCLIViewer.h"
+#include "ZynModules.h"
 #include "ZynServerFiles.h"
 #include "ZynVNApplication.h"
 #include "dtmdlZynSkinData.h"
+#include "frmTalForm.h"
+#include "frmZynTeacherLP.h"
 
 #include <algorithm>
 #include <chrono>
@@ -152,6 +161,84 @@ bool OpenBare(ILesson_ptr lesson, const QString& host, int port, const QString& 
   return true;
 }
 
+// The player's way: the lesson opened in the teacher player (made before) as the lessons page
+// opens it, until the first slide has been painted.
+bool OpenInPlayer(ILesson_ptr lesson, QWidget* mainWindow) {
+  ShowLessonInTeacherPlayer(lesson, mainWindow, 0, 1, true, false);
+  TfrmZynTeacherLP* player = TeacherPlayer();
+  if (!player || !player->Viewer || player->CurrentIndex != 0) return false;
+  player->repaint();
+  std::vector<TZynCommonLIIOContainer*> containers;
+  TZynLCLIEditor::CollectIOContainers(player->Viewer, containers);
+  return !containers.empty() && player->Viewer->isVisible();
+}
+
+// Every operation the development server serves, from its manifest.
+QStringList ServedOperations() {
+  QFile manifest(QStringLiteral(VINTOR_OPERATIONS_MANIFEST));
+  QStringList operations;
+  if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text)) return operations;
+  for (const QByteArray& line : manifest.readAll().split('\n'))
+    if (!line.startsWith('#') && !line.trimmed().isEmpty()) operations << QString::fromLatin1(line.split(' ').value(0));
+  return operations;
+}
+
+void PrintCalls(IVarnelControl_ptr control, const QStringList& operations, const char* what) {
+  std::printf("%s:", what);
+  for (const QString& op : operations)
+    if (const auto n = control->GetCallCount(op.toLatin1().constData()))
+      std::printf(" %s=%lld", qPrintable(op), static_cast<long long>(n));
+  std::printf("\n");
+  control->ResetCallCounts();
+}
+
+// The player's floor: the remote calls the teacher player makes until its first slide is shown
+// (counted with --calls), one after another through the stubs, the media in the cache and the
+// first slide's placed objects at hand as the pool's cached model has them: the lesson; its list
+// read by the navigator (keys and types), again by the pool's loader (keys) and by the parts menu
+// (names); two thumbnails; the slide's layout; its objects' information objects with their data,
+// files and, for the two texts, links; the history's ID.
+bool PlayerFloor(ILesson_ptr lesson, const TLIObjectSeq& objects) {
+  for (int i = 0; i < 8; ++i) lesson->GetObjectKey();
+  for (int i = 0; i < 5; ++i) lesson->GetObjectType();
+  lesson->GetIsTal();
+  const ILessonMasterSlide_var master = lesson->GetMasterSlide();
+  const TLessonVariantSeq_var variants = lesson->GetVariants();
+  for (int i = 0; i < 2; ++i) CORBA::String_var(lesson->GetName());
+  const ILessonItemList_var list = lesson->GetLessonItems();
+  const CORBA::Long count = list->GetCount();
+  ILessonItem_var first;
+  for (CORBA::Long i = 0; i < count; ++i) {
+    const ILessonItem_var item = list->GetLessonItem(i);
+    item->GetObjectKey();
+    item->GetObjectType();
+    if (i == 0) first = item;
+  }
+  list->GetCount();
+  for (CORBA::Long i = 0; i < count; ++i) ILessonItem_var(list->GetLessonItem(i))->GetObjectKey();
+  const ILessonItemList_var menu = lesson->GetLessonItems();
+  for (CORBA::Long i = 0, n = menu->GetCount(); i < n; ++i)
+    CORBA::String_var(ILessonItem_var(menu->GetLessonItem(i))->GetName());
+  if (CORBA::is_nil(first)) return false;
+  for (int i = 0; i < 2; ++i) TTalSchoolPicture_var(first->GetPreview());
+  const ILessonSlide_var slide = ILessonSlide::_narrow(first);
+  if (CORBA::is_nil(slide)) return false;
+  for (int i = 0; i < 2; ++i) slide->GetLessonSlideType();
+  int texts = 0;
+  for (CORBA::ULong i = 0; i < objects.length(); ++i) {
+    const IInfoObject_var info = objects[i]->GetInfoObject();
+    if (CORBA::is_nil(info)) continue;
+    const TIOData_var data = info->GetData();
+    const TIOFilesInfo_var files = info->GetFilesInfo();
+    if (texts < 2 && QString::fromUtf8(files->MediaFile.in()).endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) {
+      ++texts;
+      TInfoObjectLinkSeq_var(info->GetLinks());
+    }
+  }
+  first->GetID();
+  return true;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -267,6 +354,53 @@ int main(int argc, char** argv) {
   std::printf("first slide through the navigator, painted (%d rounds, median): %.2f ms\n", rounds, n);
   std::printf("floor (same calls one after another, same TFTP downloads):   %.2f ms\n", nf);
   std::printf("ratio: %.2f\n", n / nf);
+
+  // The player: made once and the media cached by a first open; then each round opens the lesson
+  // in it until the first slide is painted, against the floor of the same remote calls.
+  {
+    bool calls = false;
+    for (int i = 1; i < argc; ++i)
+      if (std::strcmp(argv[i], "--calls") == 0) calls = true;
+    const QStringList operations = calls ? ServedOperations() : QStringList();
+    LoadResourceModuleFile(VINTOR_RESOURCE_LIBRARY);
+    CreateLessonObjectsPool();
+    QWidget mainWindow;
+    mainWindow.resize(1024, 768);
+    TfrmTalForm::SetApplicationMainForm(&mainWindow);
+    // The first slide's placed objects, as the pool's cached model holds them.
+    const ILessonSlide_var firstSlide =
+        ILessonSlide::_narrow(ILessonItem_var(ILessonItemList_var(lesson->GetLessonItems())->GetLessonItem(0)));
+    if (CORBA::is_nil(firstSlide)) return 1;
+    const TLIObjectSeq_var firstObjects = firstSlide->GetLIObjects();
+    std::vector<double> played, playFloor;
+    for (int round = -1; round < rounds; ++round) {
+      if (calls && round == 0) control->ResetCallCounts();
+      auto start = Clock::now();
+      if (!OpenInPlayer(lesson, &mainWindow)) return 1;
+      const double p = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      if (calls && round == 0) PrintCalls(control, operations, "player");
+      TeacherPlayer()->close();
+      // The collector's queued step runs between rounds, as between two opens in the program.
+      QCoreApplication::processEvents();
+
+      start = Clock::now();
+      if (!PlayerFloor(lesson, firstObjects.in())) return 1;
+      const double f = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      if (calls && round == 0) PrintCalls(control, operations, "player floor");
+      if (round >= 0) {
+        played.push_back(p);
+        playFloor.push_back(f);
+      }
+    }
+    const double p = Median(played), pf = Median(playFloor);
+    std::printf("first slide in the teacher player (player made, media cached, %d rounds, median): %.2f ms\n",
+                rounds, p);
+    std::printf("floor (the same remote calls one after another):              %.2f ms\n", pf);
+    std::printf("ratio: %.2f (target at most 1.20)\n", p / pf);
+    FreeTeacherPlayerAndTemporaryLesson();
+    TfrmTalForm::SetApplicationMainForm(nullptr);
+    FreeLessonObjectsPool();
+  }
 
   // Opening and closing the 40-item lesson 20 times: every model built and drawn, then released.
   CreateLessonObjectsPool();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QUrl>
 #include <QUuid>
@@ -137,6 +138,51 @@ std::int32_t TUserTeacherDocument::SaveToServer(const QString& LocalPath) {
 
 bool UploadDocumentFile(const QString& LocalFile, const QString& ServerFile) {
   return !ServerFile.isEmpty() && UploadFile(ServerFile, LocalFile);
+}
+
+namespace {
+
+// Extensions (lower case) of files that run something when the desktop opens them.
+const QStringList RunnableExtensions = {
+    "exe", "com", "bat", "cmd", "scr", "pif", "msi", "msp", "cpl", "dll", "vbs", "vbe", "js", "jse", "wsf",
+    "wsh", "ps1", "psm1", "hta", "lnk", "url", "reg", "inf", "jar", "sh", "bash", "csh", "ksh", "zsh", "fish",
+    "py", "pyw", "pl", "rb", "php", "lua", "tcl", "run", "bin", "out", "so", "appimage", "desktop", "directory",
+    "deb", "rpm", "apk", "command", "elf", "x86_64", "ko"};
+
+// Kinds (with what they derive from) that run something.
+const QStringList RunnableMimeTypes = {
+    "application/x-executable", "application/x-pie-executable", "application/x-sharedlib",
+    "application/x-shellscript", "application/x-desktop", "application/x-msdownload",
+    "application/x-ms-dos-executable", "application/x-msi", "application/x-ms-shortcut",
+    "application/x-java-archive", "application/x-perl", "text/x-python", "text/x-python3", "application/x-ruby",
+    "application/javascript", "application/x-php", "application/x-appimage", "application/x-elf",
+    "application/vnd.microsoft.portable-executable", "application/x-bat"};
+
+bool IsRunnableMime(const QMimeType& Type) {
+  for (const QString& name : RunnableMimeTypes) {
+    if (Type.inherits(name)) return true;
+  }
+  return false;
+}
+
+// The first bytes of programs, scripts and desktop entries.
+bool HasRunnableContent(const QString& LocalPath) {
+  QFile file(LocalPath);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = file.read(4096);
+  if (head.startsWith("#!") || head.startsWith("\x7f" "ELF") || head.startsWith("MZ")) return true;
+  return head.contains("[Desktop Entry]") || head.contains("[InternetShortcut]");
+}
+
+}  // namespace
+
+bool IsRunnableFile(const QString& LocalPath) {
+  const QFileInfo info(LocalPath);
+  if (RunnableExtensions.contains(info.suffix().toLower())) return true;
+  if (HasRunnableContent(LocalPath)) return true;
+  const QMimeDatabase types;
+  return IsRunnableMime(types.mimeTypeForFile(info, QMimeDatabase::MatchExtension)) ||
+         IsRunnableMime(types.mimeTypeForFile(info, QMimeDatabase::MatchContent));
 }
 
 bool OpenWithShell(const QString& LocalPath) { return QDesktopServices::openUrl(QUrl::fromLocalFile(LocalPath)); }

@@ -75,6 +75,9 @@ class TUserTeacherDocument {
 
 bool UploadDocumentFile(const QString& LocalFile, const QString& ServerFile);
 
+// Whether a local file is a program, a script or a desktop entry by its name or its content
+// (such a file is never handed to the desktop to open).
+bool IsRunnableFile(const QString& LocalPath);
 // Opens a local file with its associated program; false when the system refuses.
 bool OpenWithShell(const QString& LocalPath);
 // Frees the icons of GetIcon (at program end).

@@ -77,7 +77,10 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
     // A user's lessons and items, also those of the content, are his to delete.
     if (call.state.IsLessonObject(call.self)) {
       call.state.RequireLessonDelete(call.self);
+      // A temporary lesson's own item list goes with it.
+      const std::int32_t held = call.state.store.GetAs<TObjectId>(call.self, "HeldItemList").value;
       if (!call.state.DeleteObject(call.self)) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
+      if (held != 0) call.state.store.Remove(held);
       return;
     }
     call.state.RequireUserObject(call.self);

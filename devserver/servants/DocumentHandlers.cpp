@@ -1,6 +1,7 @@
 // ITheme: the teacher documents of a briefcase folder, a list of server paths of uploaded
 // files. The calls name no user: the folder's owner stands for the caller and must hold a
 // session to change the list.
+#include <algorithm>
 #include <mutex>
 
 #include "Handlers.h"
@@ -54,6 +55,28 @@ void RegisterDocumentHandlers(TServantHandlers& h) {
     names.erase(names.begin() + index);
     call.state.store.Set(call.self, "DocumentFileNames", names);
     return true;
+  };
+
+  // The objects filed in a folder, each once. A never-stored object is filed nowhere.
+  h.ITheme_AddObject = [](const TCall& call, IBaseObject_ptr target) {
+    RequireOwnerSession(call);
+    const std::int32_t id = IdOf(call, target);
+    if (id == 0 || !call.state.store.IsStored(id)) RefuseParam();
+    std::lock_guard lock(documentsMutex);
+    auto objects = call.state.store.GetAs<TObjectIdList>(call.self, "Objects");
+    if (std::find(objects.ids.begin(), objects.ids.end(), id) != objects.ids.end()) return;
+    if (objects.ids.size() >= kMaxDocuments) RefuseParam();
+    objects.ids.push_back(id);
+    call.state.store.Set(call.self, "Objects", objects);
+  };
+
+  h.ITheme_RemoveObject = [](const TCall& call, IBaseObject_ptr target) {
+    RequireOwnerSession(call);
+    const std::int32_t id = IdOf(call, target);
+    std::lock_guard lock(documentsMutex);
+    auto objects = call.state.store.GetAs<TObjectIdList>(call.self, "Objects");
+    std::erase(objects.ids, id);
+    call.state.store.Set(call.self, "Objects", objects);
   };
 
   h.ITheme_CanChangeDocument = [](const TCall& call, CORBA::Long index) -> CORBA::Boolean {

@@ -1,6 +1,7 @@
 // Lessons, their variants, items and tests.
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -64,10 +65,65 @@ CORBA::Long RequiredInt(const TCall& call, const char* name) {
   return static_cast<CORBA::Long>(*number);
 }
 
+// A name as the object's own client last set it when the object was never stored (a temporary
+// lesson), else as stored. Missing: empty when allowed, else BAD_OPERATION.
+char* NameOf(const TCall& call, bool emptyWhenMissing) {
+  TObjectStore& store = call.state.store;
+  const auto value = store.IsStored(call.self) ? store.Get(call.self, "Name") : store.GetLatest(call.self, "Name");
+  const std::string* name = value ? std::get_if<std::string>(&*value) : nullptr;
+  if (!name && !emptyWhenMissing) throw CORBA::BAD_OPERATION(0, CORBA::COMPLETED_NO);
+  return CORBA::string_dup(name ? name->c_str() : "");
+}
+
+// A lesson never stored keeps one item list, which its client fills (Clear, Add): every call
+// hands out that list. It is in no search and no folder.
+ILessonItemList_ptr HeldItemList(const TCall& call) {
+  static std::mutex heldMutex;
+  std::lock_guard lock(heldMutex);
+  TObjectStore& store = call.state.store;
+  std::int32_t list = store.GetAs<TObjectId>(call.self, "HeldItemList").value;
+  if (list == 0 || !store.Exists(list)) {
+    list = store.Create(0, ILessonItemList::_PD_repoId, {{"Items", TObjectIdList{}}, {"ItemRepoIds", TStringList{}}});
+    store.Set(call.self, "HeldItemList", TObjectId{list});
+  }
+  return MakeRef<ILessonItemList>(Refs(call), list);
+}
+
+// Edits of a list object, one at a time.
+std::mutex listEditMutex;
+constexpr std::size_t kMaxListItems = 10000;
+
 }  // namespace
 
 void RegisterLessonHandlers(TServantHandlers& h) {
-  h.ILesson_GetLessonItems = [](const TCall& call) -> ILessonItemList_ptr { return LessonItemList(call, false); };
+  h.ILesson_GetLessonItems = [](const TCall& call) -> ILessonItemList_ptr {
+    if (!call.state.store.IsStored(call.self)) return HeldItemList(call);
+    return LessonItemList(call, false);
+  };
+  h.ILesson_GetName = [](const TCall& call) -> char* { return NameOf(call, false); };
+  h.ILessonItem_GetName = [](const TCall& call) -> char* { return NameOf(call, true); };
+
+  // The list object alone changes: the items keep their own lesson or variant.
+  h.ILessonItemList_Clear = [](const TCall& call) {
+    std::lock_guard lock(listEditMutex);
+    call.state.store.Set(call.self, "Items", TObjectIdList{});
+    call.state.store.Set(call.self, "ItemRepoIds", TStringList{});
+  };
+  h.ILessonItemList_Add = [](const TCall& call, ILessonItem_ptr item) -> CORBA::Long {
+    const std::int32_t id = IdOf(call, item);
+    const auto info = id == 0 ? std::nullopt : call.state.store.Info(id);
+    if (!info) RefuseParam();
+    std::lock_guard lock(listEditMutex);
+    auto items = call.state.store.GetAs<TObjectIdList>(call.self, "Items");
+    auto repoIds = call.state.store.GetAs<TStringList>(call.self, "ItemRepoIds");
+    if (items.ids.size() >= kMaxListItems) RefuseParam();
+    repoIds.resize(items.ids.size());
+    items.ids.push_back(id);
+    repoIds.push_back(info->repoId);
+    call.state.store.Set(call.self, "Items", items);
+    call.state.store.Set(call.self, "ItemRepoIds", repoIds);
+    return static_cast<CORBA::Long>(items.ids.size() - 1);
+  };
   h.ILessonVariant_GetLessonItems = [](const TCall& call) -> ILessonItemList_ptr { return LessonItemList(call, true); };
 
   h.ILesson_GetVariants = [](const TCall& call) -> TLessonVariantSeq* { return Variants(call); };

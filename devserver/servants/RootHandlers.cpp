@@ -72,14 +72,16 @@ void RegisterRootHandlers(TServantHandlers& h) {
   };
 
   h.IVarnel_GetObjectByID = [](const TCall& call, CORBA::Long id) -> IBaseObject_ptr {
-    return call.state.store.Info(id) ? MakeRef<IBaseObject>(Refs(call), id) : IBaseObject::_nil();
+    // A client's new object that was never stored is nobody else's to find.
+    return call.state.store.IsStored(id) ? MakeRef<IBaseObject>(Refs(call), id) : IBaseObject::_nil();
   };
 
   // Link texts come here as they are: only a stored GUID, compared exactly, finds an object.
   h.IVarnel_GetObjectByGUID = [](const TCall& call, const char* guid) -> IBaseObject_ptr {
     if (!guid || !*guid) return IBaseObject::_nil();
     const auto found = call.state.store.FindByAttribute("GUID", std::string(guid));
-    return found.empty() ? IBaseObject::_nil() : MakeRef<IBaseObject>(Refs(call), found.front());
+    if (found.empty() || !call.state.store.IsStored(found.front())) return IBaseObject::_nil();
+    return MakeRef<IBaseObject>(Refs(call), found.front());
   };
 
   h.IVarnel_GetOrganiserObject = [](const TCall& call, CORBA::LongLong userId,

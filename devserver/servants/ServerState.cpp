@@ -46,7 +46,8 @@ void TServerState::Housekeeping() {
 }
 
 std::int32_t TServerState::OpenSession(std::int32_t user) {
-  const std::int32_t session = store.Create(0, IActiveUser::_PD_repoId, {{"User", TObjectId{user}}});
+  const std::int32_t session =
+      store.Create(0, IActiveUser::_PD_repoId, {{"User", TObjectId{user}}, {"IsBusy", false}});
   sessions.Add(session, user);
   return session;
 }

@@ -1,4 +1,6 @@
 // Sessions (IUserManager, IActiveUser) and change notifications (INotifyManager).
+#include <memory>
+
 #include "Handlers.h"
 #include "ServerState.h"
 
@@ -36,6 +38,24 @@ void RegisterSessionHandlers(TServantHandlers& h) {
     message.aboutSession = OpenSessionOf(call, from);
     message.code = code;
     call.state.sessions.Queue(OpenSessionOf(call, to), message);
+  };
+
+  h.IUserManager_GetActiveUsers = [](const TCall& call) -> TActiveUserSeq* {
+    const auto sessions = call.state.sessions.List();
+    auto result = std::make_unique<TActiveUserSeq>();
+    result->length(static_cast<CORBA::ULong>(sessions.size()));
+    for (CORBA::ULong i = 0; i < result->length(); ++i) (*result)[i] = MakeRef<IActiveUser>(Refs(call), sessions[i]);
+    return result.release();
+  };
+
+  // The display text of a session is its user's name.
+  h.IActiveUser_GetName = [](const TCall& call) -> char* {
+    const std::int32_t user = call.state.store.GetAs<TObjectId>(call.self, "User").value;
+    return CORBA::string_dup(call.state.store.GetAs<std::string>(user, "Name").c_str());
+  };
+
+  h.IActiveUser_IsBusy = [](const TCall& call) -> CORBA::Boolean {
+    return call.state.store.GetAs<bool>(call.self, "IsBusy");
   };
 
   h.IActiveUser_KeepAlive = [](const TCall& call) { call.state.sessions.KeepAlive(call.self); };

@@ -44,15 +44,22 @@ void TZynLCClassificationItemContainer::CreateParts() {
 }
 
 void TZynLCClassificationItemContainer::CreateClassPart() {
-  if (!classPart_) {
-    classPart_ = MakePart(ClassItem);
-    classPart_->SetBorderColor(BgrColor(11639732));
-    classPart_->SetShadowColor(BgrColor(14929592));
-    classPart_->SetCornerColor(BgrColor(13550547));
-    classPart_->SetShowInsertIOButton(false);
-    classPart_->SetAnswerItem(false);
-  }
-  SetClientBounds(classPart_, ClassificationClassRect(ClientRect().width(), Scale()));
+  if (!classPart_) classPart_ = NewClassPart();
+  SetClientBounds(classPart_, ClassPartRect());
+}
+
+TZynScrollLIIOContainer* TZynLCClassificationItemContainer::NewClassPart() {
+  TZynScrollLIIOContainer* part = MakePart(ClassItem);
+  part->SetBorderColor(BgrColor(11639732));
+  part->SetShadowColor(BgrColor(14929592));
+  part->SetCornerColor(BgrColor(13550547));
+  part->SetShowInsertIOButton(false);
+  part->SetAnswerItem(false);
+  return part;
+}
+
+QRect TZynLCClassificationItemContainer::ClassPartRect() const {
+  return ClassificationClassRect(ClientRect().width(), Scale());
 }
 
 void TZynLCClassificationItemContainer::CreateMemberParts() {

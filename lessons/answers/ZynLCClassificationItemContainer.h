@@ -33,6 +33,9 @@ class TZynLCClassificationItemContainer : public TZynLCLTCommonItemContainer {
  protected:
   void CreateParts() override;
   virtual void CreateClassPart();
+  // The class part with its settings, made once, and its bounds in client coordinates.
+  virtual TZynScrollLIIOContainer* NewClassPart();
+  virtual QRect ClassPartRect() const;
   virtual void CreateMemberParts();
   void SelectedChanged() override;
 

@@ -48,32 +48,40 @@ void TZynLCComparisonItemContainer::CreateParts() {
 }
 
 void TZynLCComparisonItemContainer::CreateLeftPart() {
-  if (!leftPart_) {
-    leftPart_ = MakePart(LeftItem);
-    leftPart_->SetBorderColor(BgrColor(11639732));
-    leftPart_->SetShadowColor(BgrColor(13550547));
-  }
+  if (!leftPart_) leftPart_ = NewLeftPart();
   const QRect client = ClientRect();
   SetClientBounds(leftPart_, ComparisonLeftRect(client.width(), client.height(), Scale()));
 }
 
 void TZynLCComparisonItemContainer::CreateRightPart() {
   if (!rightPart_) {
-    rightPart_ = CreateScrollIOContainer(this, SkinData(), RightItem);
-    // Its colour stays as made; the rest as every part.
-    rightPart_->TextColor = Color();
-    rightPart_->SetSelectionColor(BgrColor(11776808));
-    rightPart_->SetShowBorder(true);
-    rightPart_->SetShadow(false);
-    rightPart_->SetShowEditButtons(true);
-    rightPart_->SetAnswerItem(true);
-    rightPart_->SetBorderColor(BgrColor(11639732));
-    rightPart_->SetShadowColor(BgrColor(13550547));
-    rightPart_->OnClick = [this](TZynCommonLIIOContainer*) { RightPartClick(); };
+    rightPart_ = NewRightPart();
     rightPart_->SetSelected(marked_);
   }
   const QRect client = ClientRect();
   SetClientBounds(rightPart_, ComparisonRightRect(client.width(), client.height(), Scale()));
+}
+
+TZynCommonTLIIOContainer* TZynLCComparisonItemContainer::NewLeftPart() {
+  TZynScrollLIIOContainer* part = MakePart(LeftItem);
+  part->SetBorderColor(BgrColor(11639732));
+  part->SetShadowColor(BgrColor(13550547));
+  return part;
+}
+
+TZynCommonTLIIOContainer* TZynLCComparisonItemContainer::NewRightPart() {
+  TZynScrollLIIOContainer* part = CreateScrollIOContainer(this, SkinData(), RightItem);
+  // Its colour stays as made; the rest as every part.
+  part->TextColor = Color();
+  part->SetSelectionColor(BgrColor(11776808));
+  part->SetShowBorder(true);
+  part->SetShadow(false);
+  part->SetShowEditButtons(true);
+  part->SetAnswerItem(true);
+  part->SetBorderColor(BgrColor(11639732));
+  part->SetShadowColor(BgrColor(13550547));
+  part->OnClick = [this](TZynCommonLIIOContainer*) { RightPartClick(); };
+  return part;
 }
 
 void TZynLCComparisonItemContainer::RightPartClick() {

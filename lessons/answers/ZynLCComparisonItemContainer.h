@@ -2,6 +2,8 @@
 
 #include "ZynLCLTCommonItemContainer.h"
 
+#include "ZynCommonTLIIOContainer.h"
+
 #include <QPointer>
 
 // A pair of the matching test: the left item and its right partner side by side. Marked shows
@@ -21,8 +23,9 @@ class TZynLCComparisonItemContainer : public TZynLCLTCommonItemContainer {
 
   TZynVRLLessonItemPtr LeftItem;
   TZynVRLLessonItemPtr RightItem;
-  TZynScrollLIIOContainer* LeftPart() const { return leftPart_; }
-  TZynScrollLIIOContainer* RightPart() const { return rightPart_; }
+  // Scroll parts here; the player's row makes parts of its own kind.
+  TZynCommonTLIIOContainer* LeftPart() const { return leftPart_; }
+  TZynCommonTLIIOContainer* RightPart() const { return rightPart_; }
   // Frees the right part; the next SetupParts makes it again for RightItem.
   void FreeRightPart();
 
@@ -35,11 +38,14 @@ class TZynLCComparisonItemContainer : public TZynLCLTCommonItemContainer {
   void CreateParts() override;
   virtual void CreateLeftPart();
   virtual void CreateRightPart();
+  // The parts with their settings, made once each.
+  virtual TZynCommonTLIIOContainer* NewLeftPart();
+  virtual TZynCommonTLIIOContainer* NewRightPart();
   void RightPartClick();
   void SelectedChanged() override;
 
  private:
   bool marked_ = false;
-  QPointer<TZynScrollLIIOContainer> leftPart_;
-  QPointer<TZynScrollLIIOContainer> rightPart_;
+  QPointer<TZynCommonTLIIOContainer> leftPart_;
+  QPointer<TZynCommonTLIIOContainer> rightPart_;
 };

@@ -49,12 +49,16 @@ void TZynLCInputSomeTextSmallItemContainer::CreateQuestionPart() {
 
 void TZynLCInputSomeTextSmallItemContainer::CreateAnswerPart() {
   if (answerPart_ || !QuestionItem) return;
-  answerPart_ = new TZynLTInputSomeTextSmallAnswerContainer(this);
+  answerPart_ = NewAnswerPart();
   answerPart_->SetAnswerMode(Mode());
   answerPart_->SetQuestionItem(QuestionItem);
   answerPart_->OnClick = [this](QObject*) { ChildClick(); };
   answerPart_->SetText(QuestionItem->AnswerText);
   answerPart_->show();
+}
+
+TZynLTInputSomeTextSmallAnswerContainer* TZynLCInputSomeTextSmallItemContainer::NewAnswerPart() {
+  return new TZynLTInputSomeTextSmallAnswerContainer(this);
 }
 
 void TZynLCInputSomeTextSmallItemContainer::LayoutParts() {

@@ -32,6 +32,8 @@ class TZynLCInputSomeTextSmallItemContainer : public TZynLCLTCommonItemContainer
   void CreateParts() override;
   virtual void CreateQuestionPart();
   virtual void CreateAnswerPart();
+  // The answer part, made once by CreateAnswerPart.
+  virtual TZynLTInputSomeTextSmallAnswerContainer* NewAnswerPart();
   void ViewTypeChanged() override;
   void SelectedChanged() override;
 

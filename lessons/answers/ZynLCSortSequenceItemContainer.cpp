@@ -36,15 +36,18 @@ void TZynLCSortSequenceItemContainer::CreateParts() {
 }
 
 void TZynLCSortSequenceItemContainer::CreateItemPart() {
-  if (!itemPart_) {
-    itemPart_ = MakePart(item_);
-    itemPart_->SetBorderColor(BgrColor(8243569));
-    itemPart_->SetShadowColor(BgrColor(14929592));
-    itemPart_->SetCornerColor(BgrColor(11591852));
-    itemPart_->SetShowBitmap(false);
-  }
+  if (!itemPart_) itemPart_ = NewItemPart();
   itemPart_->SetShowBorder(ShowsBorder());
-  SetClientBounds(itemPart_, ClientRect());
+  SetClientBounds(itemPart_, ItemPartRect());
+}
+
+TZynCommonTLIIOContainer* TZynLCSortSequenceItemContainer::NewItemPart() {
+  TZynScrollLIIOContainer* part = MakePart(item_);
+  part->SetBorderColor(BgrColor(8243569));
+  part->SetShadowColor(BgrColor(14929592));
+  part->SetCornerColor(BgrColor(11591852));
+  part->SetShowBitmap(false);
+  return part;
 }
 
 void TZynLCSortSequenceItemContainer::SelectedChanged() {

@@ -2,6 +2,8 @@
 
 #include "ZynLCLTCommonItemContainer.h"
 
+#include "ZynCommonTLIIOContainer.h"
+
 #include <QPointer>
 
 // An item of the sort-the-sequence test: one part over the whole client rectangle.
@@ -14,7 +16,8 @@ class TZynLCSortSequenceItemContainer : public TZynLCLTCommonItemContainer {
   TZynVRLLessonItem* Item() const { return item_.get(); }
   const TZynVRLLessonItemPtr& ItemPtr() const { return item_; }
   void SetItem(TZynVRLLessonItemPtr Item) { item_ = std::move(Item); }
-  TZynScrollLIIOContainer* ItemPart() const { return itemPart_; }
+  // A scroll part here; the player's row makes a part of its own kind.
+  TZynCommonTLIIOContainer* ItemPart() const { return itemPart_; }
 
   TZynLCFramePosition* GetFramePosition() const override;
   QRect GetMainPartRect() const override;
@@ -24,9 +27,13 @@ class TZynLCSortSequenceItemContainer : public TZynLCLTCommonItemContainer {
  protected:
   void CreateParts() override;
   virtual void CreateItemPart();
+  // The part with its settings, made once.
+  virtual TZynCommonTLIIOContainer* NewItemPart();
+  // The part's bounds in client coordinates: the whole client rectangle.
+  virtual QRect ItemPartRect() const { return ClientRect(); }
   void SelectedChanged() override;
 
  private:
   TZynVRLLessonItemPtr item_;
-  QPointer<TZynScrollLIIOContainer> itemPart_;
+  QPointer<TZynCommonTLIIOContainer> itemPart_;
 };

@@ -179,7 +179,7 @@ std::uint8_t TZynLCClassificationTestItemsBox::GetEditorPaletteButtons() {
 }
 
 void TZynLCClassificationTestItemsBox::RenumberClasses(int Start) {
-  if (!Loaded) return;
+  if (!Loaded || !WritesModel()) return;
   for (int i = std::max(Start, 0); i < ItemCount(); ++i)
     if (auto* row = qobject_cast<TZynLCClassificationItemContainer*>(items_[i])) {
       if (row->ClassItem) row->ClassItem->Number = i;

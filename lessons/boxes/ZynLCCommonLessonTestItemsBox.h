@@ -122,6 +122,9 @@ class TZynLCCommonLessonTestItemsBox : public TControlWithBorders {
   virtual void UpdateItemsFrom(int Start);
   virtual void LayoutItems();
   virtual void DoLoad() {}
+  // Whether loading and laying out may write the model: the kinds' renumbering, change bits and
+  // flags (the player's boxes only in mode 0).
+  virtual bool WritesModel() const { return true; }
   // The view type of the model (0 without one).
   std::int32_t ModelViewType() const;
 

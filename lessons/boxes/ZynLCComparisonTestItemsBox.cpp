@@ -116,7 +116,7 @@ void TZynLCComparisonTestItemsBox::DoRemoveItem(TZynLCLTCommonItemContainer* Ite
 }
 
 void TZynLCComparisonTestItemsBox::UpdateItemsFrom(int Start) {
-  if (Loaded && Mode() != 1) {
+  if (Loaded && Mode() != 1 && WritesModel()) {
     for (int i = std::max(Start, 0); i < ItemCount(); ++i)
       if (auto* pair = qobject_cast<TZynLCComparisonItemContainer*>(items_[i]))
         for (TZynVRLLessonItem* item : {pair->LeftItem.get(), pair->RightItem.get()})
@@ -159,10 +159,13 @@ void TZynLCComparisonTestItemsBox::ExchangeRightItems(int A, int B) {
   for (TZynLCComparisonItemContainer* pair : {first, second}) {
     pair->FreeRightPart();
     pair->SetupParts();
-    if (Editor() && pair->RightPart()) {
-      IInfoObject_var info;
-      if (pair->RightItem && !CORBA::is_nil(pair->RightItem->LIObject)) info = pair->RightItem->LIObject->GetInfoObject();
-      Editor()->SetContainerIOObject(pair->RightPart(), info.in());
-    }
+    ShowRebuiltRightPart(pair);
   }
+}
+
+void TZynLCComparisonTestItemsBox::ShowRebuiltRightPart(TZynLCComparisonItemContainer* Pair) {
+  if (!Editor() || !Pair || !Pair->RightPart()) return;
+  IInfoObject_var info;
+  if (Pair->RightItem && !CORBA::is_nil(Pair->RightItem->LIObject)) info = Pair->RightItem->LIObject->GetInfoObject();
+  Editor()->SetContainerIOObject(Pair->RightPart(), info.in());
 }

@@ -118,7 +118,7 @@ void TZynLCContinueSequenceTestItemsBox::DoRemoveItem(TZynLCLTCommonItemContaine
 }
 
 void TZynLCContinueSequenceTestItemsBox::UpdateItemsFrom(int Start) {
-  if (TrackChanges) {
+  if (TrackChanges && WritesModel()) {
     for (int i = std::max(Start, 0); i < ItemCount(); ++i)
       if (auto* row = qobject_cast<TZynLCContinueSequenceItemContainer*>(items_[i]);
           row && row->Item() && Renumber(row->Item()->Number, i))

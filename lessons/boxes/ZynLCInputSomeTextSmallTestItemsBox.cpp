@@ -52,7 +52,7 @@ void TZynLCInputSomeTextSmallTestItemsBox::DoLoad() {
     SortQuestionItems(questions);
     if (!questions.empty()) {
       // A test not yet stored writes all its question items.
-      const bool unsaved = model_->GetServerID() <= 0;
+      const bool unsaved = WritesModel() && model_->GetServerID() <= 0;
       for (const TZynVRLQuestionItemOfTestPtr& question : questions) {
         auto* line = static_cast<TZynLCInputSomeTextSmallItemContainer*>(CreateItem());
         line->QuestionItem = question;
@@ -88,7 +88,7 @@ void TZynLCInputSomeTextSmallTestItemsBox::DoRemoveItem(TZynLCLTCommonItemContai
 }
 
 void TZynLCInputSomeTextSmallTestItemsBox::UpdateItemsFrom(int Start) {
-  if (Loaded && Mode() != 1) {
+  if (Loaded && Mode() != 1 && WritesModel()) {
     for (int i = std::max(Start, 0); i < ItemCount(); ++i)
       if (auto* line = qobject_cast<TZynLCInputSomeTextSmallItemContainer*>(items_[i]);
           line && line->QuestionItem && Renumber(line->QuestionItem->Number, i)) {

@@ -79,7 +79,7 @@ void TZynLCSortSequenceTestItemsBox::DoRemoveItem(TZynLCLTCommonItemContainer* I
 }
 
 void TZynLCSortSequenceTestItemsBox::UpdateItemsFrom(int Start) {
-  if (Loaded && Mode() != 1) {
+  if (Loaded && Mode() != 1 && WritesModel()) {
     for (int i = std::max(Start, 0); i < ItemCount(); ++i)
       if (auto* row = qobject_cast<TZynLCSortSequenceItemContainer*>(items_[i]);
           row && row->Item() && Renumber(row->Item()->Number, i))

@@ -50,6 +50,8 @@ class TZynLCComparisonTestItemsBox : public TZynLCCommonLessonTestItemsBox {
  protected:
   TZynLCLTCommonItemContainer* CreateItem() override;
   virtual TZynLCComparisonItemContainer* CreatePairItem();
+  // A right part rebuilt by an exchange is handed to the editor with its item's object.
+  virtual void ShowRebuiltRightPart(TZynLCComparisonItemContainer* Pair);
   void DoLoad() override;
   void DoInsertNewItem(int Index) override;
   void DoRemoveItem(TZynLCLTCommonItemContainer* Item) override;
@@ -73,9 +75,9 @@ class TZynLCClassificationTestItemsBox : public TZynLCCommonLessonTestItemsBox {
   void SetTestModel(TZynVRLCommonLessonTest* Model) override;
   TZynVRLLessonTestClassificationComparison* Model() const { return model_; }
 
-  TZynVRLLessonItems GetClassItems() const;
+  virtual TZynVRLLessonItems GetClassItems() const;
   // The members of all classes, class after class.
-  TZynVRLLessonItems GetMemberItems() const;
+  virtual TZynVRLLessonItems GetMemberItems() const;
 
   bool Loaded = true;
 

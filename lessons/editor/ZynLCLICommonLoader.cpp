@@ -124,7 +124,7 @@ TZynCommonLIIOContainer* TZynLCLICommonLoader::CreateIOContainer(QWidget* Owner,
   return container;
 }
 
-TZynLTAItemContainer* TZynLCLICommonLoader::CreateAnswerContainer(QWidget* Owner, const TZynSkinData* Skin,
+TZynCommonLIIOContainer* TZynLCLICommonLoader::CreateAnswerContainer(QWidget* Owner, const TZynSkinData* Skin,
                                                                   int MarkerKind,
                                                                   const TZynVRLLessonItemPtr& Item) {
   auto* container = new TZynLTAItemContainer(

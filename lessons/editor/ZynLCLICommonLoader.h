@@ -45,10 +45,14 @@ class TZynLCLICommonLoader {
   void SaveContainers();
   void DeleteRemovedItems();
   virtual bool IsAnswerCorrect() { return false; }
+  // Takes what is typed but not yet confirmed in the answer controls as the answer, as leaving
+  // them would; the editor's CheckAnswer runs it first.
+  virtual void CommitAnswers() {}
   // A hidden container of the item on Owner (type 0 on slides).
   virtual TZynCommonLIIOContainer* CreateIOContainer(QWidget* Owner, const TZynSkinData* Skin, int ContainerType,
                                                      const TZynVRLLessonItemPtr& Item);
-  virtual TZynLTAItemContainer* CreateAnswerContainer(QWidget* Owner, const TZynSkinData* Skin, int MarkerKind,
+  // An answer item with a radio (MarkerKind 0) or check mark.
+  virtual TZynCommonLIIOContainer* CreateAnswerContainer(QWidget* Owner, const TZynSkinData* Skin, int MarkerKind,
                                                       const TZynVRLLessonItemPtr& Item);
   // The container of a newly inserted item (nullptr for none); an item removed before is
   // taken back out of RemovedItems.

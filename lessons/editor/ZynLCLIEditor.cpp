@@ -344,7 +344,9 @@ void TZynLCLIEditor::HookRichEdit(TRichEditTal* RichEdit) {
   connect(RichEdit, &TRichEditTal::HyperLinkClick, this,
           [this](TRichEditTal* Edit, int Index) { HyperlinkClicked(Edit, Index); });
   connect(RichEdit, &QTextEdit::textChanged, this, [this, RichEdit] {
-    if (Loading_) return;
+    // Only an editable editor's texts are typed into: elsewhere a change is a part loading its
+    // text (the player's parts are rebuilt after an exchange), which changes nothing to store.
+    if (Loading_ || !Editable_) return;
     if (TZynCommonLIIOContainer* container = OwningContainer(RichEdit))
       if (TZynVRLLessonItem* item = container->Item()) item->ChangeFlags |= TZynVRLLessonItem::ChangeRichText;
   });
@@ -453,7 +455,12 @@ void TZynLCLIEditor::MarkAllItemsChanged() {
     if (TZynVRLLessonItem* item = container->Item()) item->ChangeFlags |= TZynVRLLessonItem::ChangeAttach;
 }
 
-bool TZynLCLIEditor::CheckAnswer() { return Loader_ && Loader_->IsAnswerCorrect(); }
+bool TZynLCLIEditor::CheckAnswer() {
+  if (!Loader_) return false;
+  // The answer button does not take the focus: a typed answer not yet confirmed counts.
+  Loader_->CommitAnswers();
+  return Loader_->IsAnswerCorrect();
+}
 
 std::int32_t TZynLCLIEditor::GetTestViewType() {
   TZynLCLTCommonLoader* test = TestLoader();

@@ -80,6 +80,8 @@ class TZynLCLIEditor : public TZynCommonScaledControl {
   bool IsModified();
   void ClearModelChanges();
   void MarkAllChanged();
+  // Whether the student's answer to the test shown is right, as its loader judges, after the
+  // loader took the answers typed but not yet confirmed; false without a loader.
   bool CheckAnswer();
 
   void SelectContainer(TZynCommonLIIOContainer* Container);

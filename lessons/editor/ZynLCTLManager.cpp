@@ -7,6 +7,7 @@
 #include "ZynLCLTListLoaders.h"
 #include "ZynLCLTSTLoader.h"
 #include "ZynLCLTYNLoader.h"
+#include "ZynLCLTVLoaders.h"
 
 #include "ZynVRLLessonTests.h"
 
@@ -25,13 +26,17 @@ constexpr std::array<TZynTestModelClass, 11> kKindModels = {
     &KindModel<6>, &KindModel<7>, &KindModel<8>, &KindModel<9>, &KindModel<10>};
 
 // The kinds' loaders, constructor loaders first (kinds 2, 3, 1, 4, 5, 7, 6, 9, 8, 10), then the
-// player loaders (2, 3, 1, 4, 5, 7, 8, 6, 9, 10), register here as they are written.
+// player loaders (2, 3, 1, 4, 5, 7, 8, 6, 9, 10).
 void RegisterTestLoaders(TZynLCTLManager& Registry) {
   for (const TZynLCLTLoaderClass* loader :
        {&TZynLCLT1NLoader::Class(), &TZynLCLTMNLoader::Class(), &TZynLCLTYNLoader::Class(), &TZynLCLTSTLoader::Class(),
         &TZynLCLTComparisonLoader::Class(), &TZynLCLTClassificationLoader::Class(),
         &TZynLCLTContinueSequenceLoader::Class(), &TZynLCLTInterSelectLoader::Class(),
-        &TZynLCLTSortSequenceLoader::Class(), &TZynLCLTInputSomeTextSmallLoader::Class()})
+        &TZynLCLTSortSequenceLoader::Class(), &TZynLCLTInputSomeTextSmallLoader::Class(),
+        &TZynLCLTV1NLoader::Class(), &TZynLCLTVMNLoader::Class(), &TZynLCLTVYNLoader::Class(),
+        &TZynLCLTVSTLoader::Class(), &TZynLCLTVComparisonLoader::Class(), &TZynLCLTVClassificationLoader::Class(),
+        &TZynLPLTVSortSequenceLoader::Class(), &TZynLPLTVContinueSequenceLoader::Class(),
+        &TZynLPLTVInnerSelectLoader::Class(), &TZynLPLTVInputSomeTextSmallLoader::Class()})
     Registry.AddLoaderClass(loader);
 }
 

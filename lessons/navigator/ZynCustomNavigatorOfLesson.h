@@ -63,6 +63,7 @@ class TZynCustomNavigatorOfLesson : public QWidget {
   int GetItemCount() const;
   int IndexOfKey(std::int32_t Key) const;
   bool IsMasterSelected() const;
+  bool IsMasterSlideSelected() const { return IsMasterSelected(); }
   int VariantCount() const { return static_cast<int>(Variants_.size()); }
   // 1-based; 0 for a lesson without variants.
   int CurrentVariantNumber() const;

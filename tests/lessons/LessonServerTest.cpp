@@ -162,7 +162,7 @@ TEST_F(LessonServerTest, DemoTestsReadIntoTheirModels) {
   EXPECT_EQ(continued->TaskItem, nullptr);
   ASSERT_EQ(continued->Items.size(), 4u);
   EXPECT_EQ(continued->Items[3]->Number, 4);
-  EXPECT_EQ(continued->Items[3]->Reserved, 1);
+  EXPECT_EQ(continued->Items[3]->Reserved, -1);
   EXPECT_EQ(continued->Items[0]->Reserved, 0);
   EXPECT_EQ(R(continued->Items[0]->Position), (std::vector<int>{0, 0, 0, 0}));
 

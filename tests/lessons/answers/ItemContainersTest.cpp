@@ -306,8 +306,8 @@ TEST_F(ItemContainersTest, PairParts) {
   row->LeftItem = NewItem();
   row->RightItem = NewItem();
   row->SetupParts();
-  TZynScrollLIIOContainer* left = row->LeftPart();
-  TZynScrollLIIOContainer* right = row->RightPart();
+  TZynCommonTLIIOContainer* left = row->LeftPart();
+  TZynCommonTLIIOContainer* right = row->RightPart();
   ASSERT_NE(left, nullptr);
   ASSERT_NE(right, nullptr);
   EXPECT_EQ(left->Item(), row->LeftItem.get());
