@@ -202,6 +202,13 @@ void FetchMediaFile(const QString& GuidFileName, const QString& Local, int /*Fla
   FetchCachedFile(MediaFilePath(GuidFileName), QString(), Local, OutPath);
 }
 
+bool MediaFileCached(const QString& GuidFileName) {
+  const QString name = FileNamePart(MediaFilePath(GuidFileName));
+  if (name.isEmpty()) return true;
+  const QString path = LocalCachePath(WithDelimiter(VNApplication()->Options().CachePath), name);
+  return path.isEmpty() || IsValidCopy(path);
+}
+
 void FetchToCacheFolder(const QString& Remote, QString& OutPath) {
   OutPath.clear();
   const QString cache = VNApplication()->Options().CachePath;

@@ -69,6 +69,9 @@ bool FetchServerFile(const QString& LocalPath, const QString& Remote, const QStr
 void FetchCachedFile(const QString& Remote, const QString& Folder, const QString& Local, QString& OutPath);
 // FetchCachedFile of the media file of that GUID name. Flag is not read.
 void FetchMediaFile(const QString& GuidFileName, const QString& Local, int Flag, QString& OutPath);
+// Whether FetchMediaFile would transfer nothing: a valid copy is in the cache folder, or the
+// name cannot be a cache file at all.
+bool MediaFileCached(const QString& GuidFileName);
 // Downloads into the cache sub-folder named after the file without its extension. OutPath:
 // the local file when a real copy is there, else empty.
 void FetchToCacheFolder(const QString& Remote, QString& OutPath);

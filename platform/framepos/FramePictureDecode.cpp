@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -84,6 +85,61 @@ class TDecodePool {
   bool stopping_ = false;
 };
 
+// Pictures decoded lately, by path with the stamp of the bytes they came from: a slide shown
+// again decodes nothing. Bounded by pixel bytes; copies share the pixels, and a holder that
+// paints into its copy detaches it.
+class TDecodedPictures {
+ public:
+  static constexpr qsizetype Limit = 32 * 1024 * 1024;
+
+  static TDecodedPictures& Instance() {
+    static TDecodedPictures pictures;
+    return pictures;
+  }
+
+  std::optional<QImage> Find(const QString& Path, const TFileStamp& Stamp) {
+    std::lock_guard lock(mutex_);
+    const auto it = Locate(Path);
+    if (it == entries_.end()) return std::nullopt;
+    if (it->Stamp != Stamp) {
+      Erase(it);
+      return std::nullopt;
+    }
+    entries_.splice(entries_.begin(), entries_, it);
+    return entries_.front().Picture;
+  }
+
+  void Keep(const QString& Path, const TFileStamp& Stamp, const QImage& Picture) {
+    const qsizetype cost = Picture.sizeInBytes();
+    if (Picture.isNull() || cost > Limit / 4) return;
+    std::lock_guard lock(mutex_);
+    if (const auto it = Locate(Path); it != entries_.end()) Erase(it);
+    entries_.push_front({Path, Stamp, Picture});
+    bytes_ += cost;
+    while (bytes_ > Limit) Erase(std::prev(entries_.end()));
+  }
+
+ private:
+  struct TEntry {
+    QString Path;
+    TFileStamp Stamp;
+    QImage Picture;
+  };
+
+  std::list<TEntry>::iterator Locate(const QString& Path) {
+    return std::find_if(entries_.begin(), entries_.end(), [&](const TEntry& Entry) { return Entry.Path == Path; });
+  }
+
+  void Erase(std::list<TEntry>::iterator It) {
+    bytes_ -= It->Picture.sizeInBytes();
+    entries_.erase(It);
+  }
+
+  std::mutex mutex_;
+  std::list<TEntry> entries_;
+  qsizetype bytes_ = 0;
+};
+
 }  // namespace
 
 struct TFramePictureDecode::TState {
@@ -115,6 +171,14 @@ struct TFramePictureDecode::TState {
 
 TFramePictureDecode::TFramePictureDecode(const QString& Path)
     : path_(Path), state_(std::make_shared<TState>()) {
+  if (const std::optional<TFileStamp> stamp = StampOf(Path)) {
+    if (std::optional<QImage> decoded = TDecodedPictures::Instance().Find(Path, *stamp)) {
+      state_->Step = TState::TStep::Done;
+      state_->Stamp = stamp;
+      state_->Picture = std::move(*decoded);
+      return;
+    }
+  }
   TDecodePool::Instance().Start([state = state_, path = Path] {
     {
       std::lock_guard lock(state->Mutex);
@@ -157,5 +221,6 @@ std::optional<QImage> TFramePictureDecode::Take() {
   }
   if (!stamp) TState::Decode(path_, stamp, picture);
   if (!stamp || StampOf(path_) != stamp) return std::nullopt;
+  TDecodedPictures::Instance().Keep(path_, *stamp, picture);
   return picture;
 }

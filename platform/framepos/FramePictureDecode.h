@@ -10,7 +10,8 @@
 // pictures of several frames decode at once while their owner goes on. Taken once: Take gives
 // the picture only while the file is still the one read (same size and modification time);
 // when the pool has not started the job yet, Take reads the file itself. Dropping an untaken
-// decode never waits: a running job ends on its own and frees what it made.
+// decode never waits: a running job ends on its own and frees what it made. Pictures taken lately
+// are kept by path and file stamp, so the same unchanged file is not decoded again.
 class TFramePictureDecode {
  public:
   explicit TFramePictureDecode(const QString& Path);

@@ -24,6 +24,9 @@ CORBA::ORB_ptr InstanceLocked() {
     const char* options[][2] = {{"nativeCharCodeSet", "UTF-8"},
                                 {"clientConnectTimeOutPeriod", kConnectTimeoutMs},
                                 {"clientCallTimeOutPeriod", callTimeout.c_str()},
+                                // No locate round trip before the first call on each new
+                                // reference: a missing object still fails that call.
+                                {"verifyObjectExistsAndType", "0"},
                                 {nullptr, nullptr}};
     int argc = 0;
     char* argv[] = {nullptr};

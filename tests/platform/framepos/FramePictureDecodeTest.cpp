@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -43,4 +45,33 @@ TEST(FramePictureDecode, AMissingFileGivesNothing) {
   TFramePictureDecode decode(QStringLiteral("/nonexistent/picture.png"));
   EXPECT_FALSE(decode.Take().has_value());
   QThreadPool::globalInstance()->waitForDone();
+}
+
+// A picture kept from an earlier decode is given again only while its file is unchanged.
+TEST(FramePictureDecode, AKeptPictureFollowsItsFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("kept.png"));
+  const auto write = [&](int width, Qt::GlobalColor colour, qint64 secondsBack) {
+    QImage picture(width, 40, QImage::Format_RGB32);
+    picture.fill(colour);
+    ASSERT_TRUE(picture.save(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsBack), QFileDevice::FileModificationTime));
+  };
+  const auto take = [&] {
+    TFramePictureDecode decode(path);
+    const std::optional<QImage> picture = decode.Take();
+    return picture ? *picture : QImage();
+  };
+  write(50, Qt::red, 100);
+  EXPECT_EQ(take().size(), QSize(50, 40));
+  EXPECT_EQ(take().pixelColor(0, 0), QColor(Qt::red)) << "shown again";
+  write(50, Qt::blue, 50);  // same size, newer
+  EXPECT_EQ(take().pixelColor(0, 0), QColor(Qt::blue));
+  write(70, Qt::green, 50);  // same time, other size
+  EXPECT_EQ(take().size(), QSize(70, 40));
+  ASSERT_TRUE(QFile::remove(path));
+  EXPECT_TRUE(take().isNull()) << "a deleted file is not shown from memory";
 }
