@@ -1,28 +1,18 @@
 // The lesson model against the development server and its demo lessons: models of the demo
 // tests, new objects with their defaults, thumbnails (kept as PNG files to look at), the pool
 // over a real lesson, captions, variants and plain texts.
-#include "ZynLCLessonObjectsPool.h"
+#include "LessonSession.h"
 #include "ZynLCUtils.h"
 #include "ZynVRLLessonTests.h"
 #include "ZynVRLSlideLayouts.h"
 
 #include "RichEditTal.h"
 
-#include "DevControl.h"
-#include "DevServer.h"
-#include "Orb.h"
 #include "RunLoop.h"
-#include "ZynClientNotifyManager.h"
-#include "ZynGlobalVariables.h"
-#include "ZynIntfConversions.h"
-#include "ZynMediaDownloader.h"
-#include "ZynModules.h"
 #include "ZynServerFiles.h"
-#include "ZynVNApplication.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,47 +20,14 @@
 
 namespace {
 
-const char* const kFractions = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B01}";
-const char* const kSpeech = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B02}";
-const char* const kZones = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B03}";
-const char* const kTestWork = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B04}";
-const char* const kBench = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B05}";
-
 std::vector<int> R(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
-class LessonServerTest : public ::testing::Test {
+class LessonServerTest : public TLessonSessionTest {
  protected:
   void SetUp() override {
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    ASSERT_TRUE(settings_.isValid());
-    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
-    VNApplication()->Options().NameServer = "127.0.0.1";
-    VNApplication()->Options().ORBPort = server_->port();
-    ASSERT_TRUE(VNApplication()->Connect());
-    LoginWithParams(server_->sessions()[0], 0);
-    ASSERT_FALSE(CORBA::is_nil(CurrentUser));
-    control_ = ConnectControl(*server_);
-    ASSERT_FALSE(CORBA::is_nil(control_));
-    LoadResourceModuleFile(VINTOR_RESOURCE_LIBRARY);
-  }
-  void TearDown() override {
-    FreeLessonObjectsPool();
-    WaitForMediaDownloads();
-    FreeVNApplication();
-    StopClientNotifications();
-    control_ = IVarnelControl::_nil();
-    ReleaseSessionGlobals();
-    TOrb::Shutdown();
+    AttachWithPictures();
   }
 
-  ILesson_var Lesson(const char* guid) {
-    const IBaseObject_var object = control_->FindObjectByGUID(guid);
-    return AsLesson(object);
-  }
   ILessonItemList_var Items(const char* guid) {
     const ILesson_var lesson = Lesson(guid);
     return CORBA::is_nil(lesson) ? ILessonItemList::_nil() : lesson->GetLessonItems();
@@ -85,10 +42,6 @@ class LessonServerTest : public ::testing::Test {
   std::shared_ptr<TZynVRLCommonLessonTest> TestModel(const char* guid, int index) {
     return std::dynamic_pointer_cast<TZynVRLCommonLessonTest>(Model(guid, index));
   }
-
-  std::unique_ptr<DevServer> server_;
-  QTemporaryDir settings_;
-  IVarnelControl_var control_;
 };
 
 TEST_F(LessonServerTest, SlidesReadTheirPlacedObjects) {

@@ -25,7 +25,6 @@
 
 namespace {
 
-inline const char* const kSpeech = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B02}";
 
 constexpr std::uint8_t kAdd = TfrmZynLCLIIOContainerControl::pbAddAnswerVariant;
 constexpr std::uint8_t kDelete = TfrmZynLCLIIOContainerControl::pbDeleteAnswerVariant;

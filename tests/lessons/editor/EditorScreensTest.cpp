@@ -9,22 +9,12 @@
 
 #include "RichEditTal.h"
 
-#include "ZynLCLessonObjectsPool.h"
+#include "LessonSession.h"
 
-#include "DevControl.h"
-#include "DevServer.h"
-#include "Orb.h"
 #include "ScreenShots.h"
-#include "ZynClientNotifyManager.h"
-#include "ZynGlobalVariables.h"
-#include "ZynIntfConversions.h"
-#include "ZynMediaDownloader.h"
-#include "ZynModules.h"
-#include "ZynVNApplication.h"
 #include "dtmdlZynSkinData.h"
 
 #include <QAction>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -33,23 +23,11 @@
 
 namespace {
 
-const char* const kFractions = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B01}";
-
-class EditorScreensTest : public ::testing::Test {
+class EditorScreensTest : public TLessonSessionTest {
  protected:
   void SetUp() override {
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
-    VNApplication()->Options().NameServer = "127.0.0.1";
-    VNApplication()->Options().ORBPort = server_->port();
-    ASSERT_TRUE(VNApplication()->Connect());
-    LoginWithParams(server_->sessions()[0], 0);
-    control_ = ConnectControl(*server_);
-    LoadResourceModuleFile(VINTOR_RESOURCE_LIBRARY);
+    AttachWithPictures();
+    if (HasFatalFailure()) return;
     CreateLessonObjectsPool();
     items_ = AsLesson(IBaseObject_var(control_->FindObjectByGUID(kFractions)))->GetLessonItems();
 
@@ -69,13 +47,7 @@ class EditorScreensTest : public ::testing::Test {
   void TearDown() override {
     window_.reset();
     items_ = ILessonItemList::_nil();
-    FreeLessonObjectsPool();
-    WaitForMediaDownloads();
-    FreeVNApplication();
-    StopClientNotifications();
-    control_ = IVarnelControl::_nil();
-    ReleaseSessionGlobals();
-    TOrb::Shutdown();
+    Detach();
   }
 
   std::vector<TZynCommonLIIOContainer*> OwnContainers() {
@@ -86,9 +58,6 @@ class EditorScreensTest : public ::testing::Test {
     return own;
   }
 
-  std::unique_ptr<DevServer> server_;
-  QTemporaryDir settings_;
-  IVarnelControl_var control_;
   ILessonItemList_var items_;
   std::unique_ptr<QWidget> window_;
   QWidget* host_ = nullptr;

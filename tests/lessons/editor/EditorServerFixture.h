@@ -10,27 +10,17 @@
 #include "ZynFrameRichEditToolBars.h"
 #include "frmZynLCLIIOContainerControl.h"
 
-#include "ZynLCLessonObjectsPool.h"
+#include "LessonSession.h"
 #include "ZynLCUtils.h"
 
 #include "RichEditTal.h"
 
 #include "TalSchoolRichEditTal.h"
 
-#include "DevControl.h"
-#include "DevServer.h"
-#include "Orb.h"
 #include "RunLoop.h"
-#include "ZynClientNotifyManager.h"
-#include "ZynGlobalVariables.h"
-#include "ZynIntfConversions.h"
-#include "ZynMediaDownloader.h"
-#include "ZynModules.h"
 #include "ZynServerFiles.h"
-#include "ZynVNApplication.h"
 #include "dtmdlZynSkinData.h"
 
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -38,7 +28,6 @@
 #include <memory>
 #include <stdexcept>
 
-inline const char* const kFractions = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B01}";
 // Items of the fractions lesson: 0 its master slide (2 objects), 2 a slide of 3 objects, 7 a
 // yes/no test, 8 a one-of-many test.
 constexpr int kMaster = 0, kSlide = 2, kYesNo = 7;
@@ -59,23 +48,11 @@ class TTestEditor : public TZynLCLIEditor {
   }
 };
 
-class EditorServerTest : public ::testing::Test {
+class EditorServerTest : public TLessonSessionTest {
  protected:
   void SetUp() override {
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    ASSERT_TRUE(settings_.isValid());
-    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
-    VNApplication()->Options().NameServer = "127.0.0.1";
-    VNApplication()->Options().ORBPort = server_->port();
-    ASSERT_TRUE(VNApplication()->Connect());
-    LoginWithParams(server_->sessions()[0], 0);
-    control_ = ConnectControl(*server_);
-    ASSERT_FALSE(CORBA::is_nil(control_));
-    LoadResourceModuleFile(VINTOR_RESOURCE_LIBRARY);
+    AttachWithPictures();
+    if (HasFatalFailure()) return;
     CreateLessonObjectsPool();
     host_ = std::make_unique<QWidget>();
     host_->resize(1000, 500);
@@ -86,13 +63,7 @@ class EditorServerTest : public ::testing::Test {
   void TearDown() override {
     host_.reset();
     items_ = ILessonItemList::_nil();
-    FreeLessonObjectsPool();
-    WaitForMediaDownloads();
-    FreeVNApplication();
-    StopClientNotifications();
-    control_ = IVarnelControl::_nil();
-    ReleaseSessionGlobals();
-    TOrb::Shutdown();
+    Detach();
   }
 
   ILessonItem_var ItemAt(int index) { return items_->GetLessonItem(index); }
@@ -108,16 +79,12 @@ class EditorServerTest : public ::testing::Test {
       if (container->OwnEnabled()) own.push_back(container);
     return own;
   }
-  long long Calls(const char* operation) { return control_->GetCallCount(operation); }
   void ShowSlideWithMaster(bool editable) {
     editor_->SetMasterSlide(AsLessonMasterSlide(ItemAt(kMaster)));
     editor_->SetEditable(editable);
     editor_->SetItem(ItemAt(kSlide));
   }
 
-  std::unique_ptr<DevServer> server_;
-  QTemporaryDir settings_;
-  IVarnelControl_var control_;
   ILessonItemList_var items_;
   std::unique_ptr<QWidget> host_;
   TTestEditor* editor_ = nullptr;

@@ -2,21 +2,14 @@
 // downloads into the cache sub-folder and what is never opened.
 #include "ZynFileObjectLoader.h"
 
-#include "DevControl.h"
-#include "DevServer.h"
-#include "Orb.h"
-#include "ZynClientNotifyManager.h"
-#include "ZynGlobalVariables.h"
-#include "ZynIntfConversions.h"
+#include "LessonSession.h"
 #include "ZynMessageDialog.h"
 #include "ZynServerFiles.h"
-#include "ZynVNApplication.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QUuid>
 
@@ -37,20 +30,11 @@ namespace {
 
 const char* const kWorksheet = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B09}";
 
-class FileObjectLoaderTest : public ::testing::Test {
+class FileObjectLoaderTest : public TLessonSessionTest {
  protected:
   void SetUp() override {
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
-    VNApplication()->Options().NameServer = "127.0.0.1";
-    VNApplication()->Options().ORBPort = server_->port();
-    ASSERT_TRUE(VNApplication()->Connect());
-    LoginWithParams(server_->sessions()[0], 0);
-    control_ = ConnectControl(*server_);
+    Attach();
+    if (HasFatalFailure()) return;
     QDesktopServices::setUrlHandler("file", &opened_, "Open");
     SetMessageBoxHook([this](const QString& Text, std::uint8_t, TZynMsgDlgButtons) {
       messages_ << Text;
@@ -60,11 +44,7 @@ class FileObjectLoaderTest : public ::testing::Test {
   void TearDown() override {
     SetMessageBoxHook({});
     QDesktopServices::unsetUrlHandler("file");
-    FreeVNApplication();
-    StopClientNotifications();
-    control_ = IVarnelControl::_nil();
-    ReleaseSessionGlobals();
-    TOrb::Shutdown();
+    Detach();
   }
 
   IFileObject_var ContentFileObject() {
@@ -92,9 +72,6 @@ class FileObjectLoaderTest : public ::testing::Test {
     return name;
   }
 
-  std::unique_ptr<DevServer> server_;
-  QTemporaryDir settings_;
-  IVarnelControl_var control_;
   TOpenedFiles opened_;
   QStringList messages_;
 };

@@ -5,45 +5,24 @@
 
 #include "ZynCustomNavigatorOfLessonToolBar.h"
 
-#include "ZynLCLessonObjectsPool.h"
+#include "LessonSession.h"
 
-#include "DevControl.h"
-#include "DevServer.h"
-#include "Orb.h"
 #include "ScreenShots.h"
-#include "ZynClientNotifyManager.h"
-#include "ZynGlobalVariables.h"
-#include "ZynIntfConversions.h"
-#include "ZynMediaDownloader.h"
-#include "ZynModules.h"
-#include "ZynVNApplication.h"
 
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const char* const kTestWork = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B04}";
 const char* const kComparison = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B06}";
 
-class NavigatorScreensTest : public ::testing::Test {
+class NavigatorScreensTest : public TLessonSessionTest {
  protected:
   void SetUp() override {
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
-    VNApplication()->Options().NameServer = "127.0.0.1";
-    VNApplication()->Options().ORBPort = server_->port();
-    ASSERT_TRUE(VNApplication()->Connect());
-    LoginWithParams(server_->sessions()[0], 0);
-    control_ = ConnectControl(*server_);
-    LoadResourceModuleFile(VINTOR_RESOURCE_LIBRARY);
+    AttachWithPictures();
+    if (HasFatalFailure()) return;
     CreateLessonObjectsPool();
 
     // A lesson window's strip: the navigator, its toolbar at the same top, the scroll bar below.
@@ -62,13 +41,7 @@ class NavigatorScreensTest : public ::testing::Test {
   }
   void TearDown() override {
     window_.reset();
-    FreeLessonObjectsPool();
-    WaitForMediaDownloads();
-    FreeVNApplication();
-    StopClientNotifications();
-    control_ = IVarnelControl::_nil();
-    ReleaseSessionGlobals();
-    TOrb::Shutdown();
+    Detach();
   }
 
   void Open(const char* guid) {
@@ -79,9 +52,6 @@ class NavigatorScreensTest : public ::testing::Test {
     nav_->Reload();
   }
 
-  std::unique_ptr<DevServer> server_;
-  QTemporaryDir settings_;
-  IVarnelControl_var control_;
   std::unique_ptr<QWidget> window_;
   TZynNavigatorOfLesson* nav_ = nullptr;
   QScrollBar* bar_ = nullptr;

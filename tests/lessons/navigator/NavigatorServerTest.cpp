@@ -5,21 +5,10 @@
 
 #include "ZynCustomNavigatorOfLessonToolBar.h"
 
-#include "ZynLCLessonObjectsPool.h"
+#include "LessonSession.h"
 #include "ZynLCUtils.h"
 
-#include "DevControl.h"
-#include "DevServer.h"
-#include "Orb.h"
-#include "ZynClientNotifyManager.h"
-#include "ZynGlobalVariables.h"
-#include "ZynIntfConversions.h"
-#include "ZynMediaDownloader.h"
-#include "ZynModules.h"
-#include "ZynVNApplication.h"
-
 #include <QScrollBar>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,9 +16,6 @@
 
 namespace {
 
-const char* const kSpeech = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B02}";
-const char* const kZones = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B03}";
-const char* const kTestWork = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B04}";
 const char* const kComparison = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B06}";
 
 struct TSelected {
@@ -62,24 +48,11 @@ std::vector<std::int32_t> OneTo(int Count) {
   return v;
 }
 
-class NavigatorServerTest : public ::testing::Test {
+class NavigatorServerTest : public TLessonSessionTest {
  protected:
   void SetUp() override {
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    ASSERT_TRUE(settings_.isValid());
-    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
-    VNApplication()->Options().NameServer = "127.0.0.1";
-    VNApplication()->Options().ORBPort = server_->port();
-    ASSERT_TRUE(VNApplication()->Connect());
-    LoginWithParams(server_->sessions()[0], 0);
-    ASSERT_FALSE(CORBA::is_nil(CurrentUser));
-    control_ = ConnectControl(*server_);
-    ASSERT_FALSE(CORBA::is_nil(control_));
-    LoadResourceModuleFile(VINTOR_RESOURCE_LIBRARY);
+    AttachWithPictures();
+    if (HasFatalFailure()) return;
     CreateLessonObjectsPool();
 
     host_ = std::make_unique<QWidget>();
@@ -101,16 +74,8 @@ class NavigatorServerTest : public ::testing::Test {
   }
   void TearDown() override {
     host_.reset();
-    FreeLessonObjectsPool();
-    WaitForMediaDownloads();
-    FreeVNApplication();
-    StopClientNotifications();
-    control_ = IVarnelControl::_nil();
-    ReleaseSessionGlobals();
-    TOrb::Shutdown();
+    Detach();
   }
-
-  ILesson_var Lesson(const char* guid) { return AsLesson(IBaseObject_var(control_->FindObjectByGUID(guid))); }
 
   // Opens a lesson as a lesson window does: the master slide (when asked for), the lesson, the lists.
   ILesson_var Open(const char* guid, bool withMaster = false) {
@@ -147,9 +112,6 @@ class NavigatorServerTest : public ::testing::Test {
   }
   std::vector<ILessonItem_var> LessonItems() { return ItemsOf(ILessonItemList_var(nav_->Lesson()->GetLessonItems())); }
 
-  std::unique_ptr<DevServer> server_;
-  QTemporaryDir settings_;
-  IVarnelControl_var control_;
   std::unique_ptr<QWidget> host_;
   TZynNavigatorOfLesson* nav_ = nullptr;
   QScrollBar* bar_ = nullptr;

@@ -26,7 +26,6 @@
 
 namespace {
 
-inline const char* const kSpeech = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B02}";
 
 // Puts a scripted draw in the shuffle's place for its lifetime.
 class TScriptedDraw {

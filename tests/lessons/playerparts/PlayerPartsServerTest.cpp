@@ -9,20 +9,12 @@
 #include "ZynLCUtils.h"
 #include "ZynVRLLessonTests.h"
 
-#include "DevControl.h"
-#include "DevServer.h"
+#include "LessonSession.h"
 #include "FormsTestSupport.h"
-#include "Orb.h"
 #include "RichEditTal.h"
-#include "ZynClientNotifyManager.h"
-#include "ZynGlobalVariables.h"
-#include "ZynIntfConversions.h"
-#include "ZynMediaDownloader.h"
-#include "ZynVNApplication.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -36,35 +28,19 @@ constexpr const char* kLessons[] = {
     "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B03}", "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B04}",
     "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B06}"};
 
-class PlayerPartsServerTest : public ::testing::Test {
+class PlayerPartsServerTest : public TLessonSessionTest {
  protected:
   void SetUp() override {
     LoadFormResources();
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    ASSERT_TRUE(settings_.isValid());
-    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
-    VNApplication()->Options().NameServer = "127.0.0.1";
-    VNApplication()->Options().ORBPort = server_->port();
-    ASSERT_TRUE(VNApplication()->Connect());
-    LoginWithParams(server_->sessions()[0], 0);
-    control_ = ConnectControl(*server_);
-    ASSERT_FALSE(CORBA::is_nil(control_));
+    Attach();
+    if (HasFatalFailure()) return;
     host_ = std::make_unique<QWidget>();
     host_->resize(800, 600);
     host_->show();
   }
   void TearDown() override {
     host_.reset();
-    WaitForMediaDownloads();
-    FreeVNApplication();
-    StopClientNotifications();
-    control_ = IVarnelControl::_nil();
-    ReleaseSessionGlobals();
-    TOrb::Shutdown();
+    Detach();
   }
 
   // The model of the first demo test of the kind.
@@ -85,9 +61,6 @@ class PlayerPartsServerTest : public ::testing::Test {
     return nullptr;
   }
 
-  std::unique_ptr<DevServer> server_;
-  QTemporaryDir settings_;
-  IVarnelControl_var control_;
   std::unique_ptr<QWidget> host_;
 };
 

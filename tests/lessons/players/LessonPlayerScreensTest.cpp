@@ -7,37 +7,24 @@
 #include "frmZynTeacherLP.h"
 
 #include "ZynLCLIViewer.h"
-#include "ZynLCLessonObjectsPool.h"
+#include "LessonSession.h"
 #include "ZynNavigatorOfLesson.h"
 #include "ZynTransparentCheckBox.h"
 
-#include "DevControl.h"
-#include "DevServer.h"
-#include "Orb.h"
 #include "ScreenShots.h"
 #include "VintorPagePlaceholder.h"
-#include "ZynClientNotifyManager.h"
-#include "ZynGlobalVariables.h"
-#include "ZynIntfConversions.h"
-#include "ZynMediaDownloader.h"
-#include "ZynModules.h"
-#include "ZynVNApplication.h"
 #include "dtmdlZynSkinData.h"
 #include "frmVintor.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const char* const kFractions = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B01}";
-const char* const kTestWork = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B04}";
 
 void Click(QWidget* button) {
   ASSERT_NE(button, nullptr);
@@ -57,21 +44,11 @@ void AnswerBoxOnScreen(QWidget* player, const char* name, QString* text) {
   });
 }
 
-class LessonPlayerScreensTest : public ::testing::Test {
+class LessonPlayerScreensTest : public TLessonSessionTest {
  protected:
   void SetUp() override {
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
-    VNApplication()->Options().NameServer = "127.0.0.1";
-    VNApplication()->Options().ORBPort = server_->port();
-    ASSERT_TRUE(VNApplication()->Connect());
-    LoginWithParams(server_->sessions()[0], 0);
-    control_ = ConnectControl(*server_);
-    LoadResourceModuleFile(VINTOR_RESOURCE_LIBRARY);
+    AttachWithPictures();
+    if (HasFatalFailure()) return;
     ReloadSkinData(QStringLiteral(VINTOR_SKIN_LIBRARY));
     RegisterVintorPagePlaceholders();
     main_ = MakeForm<TfrmVintor>();
@@ -84,16 +61,7 @@ class LessonPlayerScreensTest : public ::testing::Test {
     TfrmTalForm::SetApplicationMainForm(nullptr);
     main_.reset();
     ClearVintorPages();
-    FreeLessonObjectsPool();
-    WaitForMediaDownloads();
-    FreeVNApplication();
-    StopClientNotifications();
-    control_ = IVarnelControl::_nil();
-    ReleaseSessionGlobals();
-    TOrb::Shutdown();
-  }
-  ILesson_var Lesson(const char* guid) {
-    return AsLesson(IBaseObject_var(control_->FindObjectByGUID(guid)).in());
+    Detach();
   }
   // The index of the first test in the lesson's list.
   int FirstTest(ILesson_ptr lesson) {
@@ -103,9 +71,6 @@ class LessonPlayerScreensTest : public ::testing::Test {
     return -1;
   }
 
-  std::unique_ptr<DevServer> server_;
-  QTemporaryDir settings_;
-  IVarnelControl_var control_;
   std::unique_ptr<TfrmVintor> main_;
 };
 

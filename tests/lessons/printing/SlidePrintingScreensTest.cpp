@@ -5,18 +5,10 @@
 #include "frmSlidesPrinterDialog.h"
 #include "frmSlidewPreview.h"
 
-#include "ZynLCLessonObjectsPool.h"
+#include "LessonSession.h"
 
-#include "DevControl.h"
-#include "DevServer.h"
 #include "FormsTestSupport.h"
-#include "Orb.h"
 #include "ScreenShots.h"
-#include "ZynClientNotifyManager.h"
-#include "ZynGlobalVariables.h"
-#include "ZynIntfConversions.h"
-#include "ZynMediaDownloader.h"
-#include "ZynVNApplication.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -32,37 +24,14 @@ namespace {
 const char* const kSteps = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4C01}";
 const char* const kKinds = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4C03}";
 
-class SlidePrintingScreens : public ::testing::Test {
+class SlidePrintingScreens : public TLessonSessionTest {
  protected:
   void SetUp() override {
     LoadFormResources();
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
-    VNApplication()->Options().NameServer = "127.0.0.1";
-    VNApplication()->Options().ORBPort = server_->port();
-    ASSERT_TRUE(VNApplication()->Connect());
-    LoginWithParams(server_->sessions()[0], 0);
-    control_ = ConnectControl(*server_);
+    Attach();
+    if (HasFatalFailure()) return;
     CreateLessonObjectsPool();
   }
-  void TearDown() override {
-    FreeLessonObjectsPool();
-    WaitForMediaDownloads();
-    FreeVNApplication();
-    StopClientNotifications();
-    control_ = IVarnelControl::_nil();
-    ReleaseSessionGlobals();
-    TOrb::Shutdown();
-  }
-  ILesson_var Lesson(const char* guid) { return AsLesson(IBaseObject_var(control_->FindObjectByGUID(guid))); }
-
-  std::unique_ptr<DevServer> server_;
-  QTemporaryDir settings_;
-  IVarnelControl_var control_;
 };
 
 TEST_F(SlidePrintingScreens, PrinterDialog) {

@@ -2,18 +2,12 @@
 // in the server's order, a busy projector refused with its name, a free one chosen.
 #include "frmProjectorDlg.h"
 
-#include "DevControl.h"
-#include "DevServer.h"
+#include "LessonSession.h"
 #include "FormsTestSupport.h"
-#include "Orb.h"
-#include "ZynClientNotifyManager.h"
 #include "ZynFormControls.h"
-#include "ZynGlobalVariables.h"
 #include "ZynMessageDialog.h"
-#include "ZynVNApplication.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -22,21 +16,12 @@
 
 namespace {
 
-class ProjectorDialogTest : public ::testing::Test {
+class ProjectorDialogTest : public TLessonSessionTest {
  protected:
   void SetUp() override {
     LoadFormResources();
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1", "projector1", "projector2"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
-    VNApplication()->Options().NameServer = "127.0.0.1";
-    VNApplication()->Options().ORBPort = server_->port();
-    ASSERT_TRUE(VNApplication()->Connect());
-    LoginWithParams(server_->sessions()[0], 0);
-    control_ = ConnectControl(*server_);
+    Attach({"teacher1", "projector1", "projector2"});
+    if (HasFatalFailure()) return;
     SetMessageBoxHook([this](const QString& Text, std::uint8_t Kind, TZynMsgDlgButtons) {
       messages_ << Text;
       kinds_.push_back(Kind);
@@ -45,11 +30,7 @@ class ProjectorDialogTest : public ::testing::Test {
   }
   void TearDown() override {
     SetMessageBoxHook({});
-    FreeVNApplication();
-    StopClientNotifications();
-    control_ = IVarnelControl::_nil();
-    ReleaseSessionGlobals();
-    TOrb::Shutdown();
+    Detach();
   }
 
   static QStringList RowNames(TZynDSProjectorList* List) {
@@ -62,9 +43,6 @@ class ProjectorDialogTest : public ::testing::Test {
   }
   int SessionOf(IActiveUser_ptr Session) { return control_->GetStoreID(Session); }
 
-  std::unique_ptr<DevServer> server_;
-  QTemporaryDir settings_;
-  IVarnelControl_var control_;
   QStringList messages_;
   std::vector<std::uint8_t> kinds_;
 };

@@ -4,45 +4,22 @@
 
 #include "ZynFrameRichEditToolBars.h"
 
-#include "ZynLCLessonObjectsPool.h"
+#include "LessonSession.h"
 
-#include "DevControl.h"
-#include "DevServer.h"
-#include "Orb.h"
 #include "ScreenShots.h"
-#include "ZynClientNotifyManager.h"
-#include "ZynGlobalVariables.h"
-#include "ZynIntfConversions.h"
-#include "ZynMediaDownloader.h"
-#include "ZynModules.h"
-#include "ZynVNApplication.h"
 #include "dtmdlZynSkinData.h"
 
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const char* const kFractions = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B01}";
-const char* const kSpeech = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B02}";
-
-class LoadersScreensTest : public ::testing::Test {
+class LoadersScreensTest : public TLessonSessionTest {
  protected:
   void SetUp() override {
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
-    VNApplication()->Options().NameServer = "127.0.0.1";
-    VNApplication()->Options().ORBPort = server_->port();
-    ASSERT_TRUE(VNApplication()->Connect());
-    LoginWithParams(server_->sessions()[0], 0);
-    control_ = ConnectControl(*server_);
-    LoadResourceModuleFile(VINTOR_RESOURCE_LIBRARY);
+    AttachWithPictures();
+    if (HasFatalFailure()) return;
     CreateLessonObjectsPool();
 
     // The constructor's window: the toolbars above the panel that hosts the editor.
@@ -61,13 +38,7 @@ class LoadersScreensTest : public ::testing::Test {
   }
   void TearDown() override {
     window_.reset();
-    FreeLessonObjectsPool();
-    WaitForMediaDownloads();
-    FreeVNApplication();
-    StopClientNotifications();
-    control_ = IVarnelControl::_nil();
-    ReleaseSessionGlobals();
-    TOrb::Shutdown();
+    Detach();
   }
 
   ILessonItem_ptr Item(const char* lesson, int index) {
@@ -75,9 +46,6 @@ class LoadersScreensTest : public ::testing::Test {
     return items->GetLessonItem(index);
   }
 
-  std::unique_ptr<DevServer> server_;
-  QTemporaryDir settings_;
-  IVarnelControl_var control_;
   std::unique_ptr<QWidget> window_;
   QWidget* host_ = nullptr;
   TZynLCLIEditor* editor_ = nullptr;

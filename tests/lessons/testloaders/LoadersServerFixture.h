@@ -8,7 +8,6 @@
 
 #include <memory>
 
-inline const char* const kSpeech = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B02}";
 
 class LoadersServerTest : public EditorServerTest {
  protected:

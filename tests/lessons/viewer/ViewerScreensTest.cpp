@@ -3,52 +3,29 @@
 #include "ZynLCLIViewer.h"
 #include "ZynLCLTVLoaders.h"
 
-#include "ZynLCLessonObjectsPool.h"
+#include "LessonSession.h"
 #include "ZynLPTestItemsBoxes.h"
 
 #include "ZynLPContinueSequenceItemContainer.h"
 #include "ZynLPInputSomeTextSmallItemContainer.h"
 #include "ZynPlayerAnswerContainers.h"
 
-#include "DevControl.h"
-#include "DevServer.h"
-#include "Orb.h"
 #include "ScreenShots.h"
-#include "ZynClientNotifyManager.h"
-#include "ZynGlobalVariables.h"
-#include "ZynIntfConversions.h"
-#include "ZynMediaDownloader.h"
-#include "ZynModules.h"
-#include "ZynVNApplication.h"
 #include "dtmdlZynSkinData.h"
 
 #include <QLineEdit>
 #include <QPalette>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const char* const kFractions = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B01}";
-const char* const kSpeech = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B02}";
-
-class ViewerScreensTest : public ::testing::Test {
+class ViewerScreensTest : public TLessonSessionTest {
  protected:
   void SetUp() override {
-    DevServer::Options options;
-    options.sessionLogins = {"student1"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
-    VNApplication()->Options().NameServer = "127.0.0.1";
-    VNApplication()->Options().ORBPort = server_->port();
-    ASSERT_TRUE(VNApplication()->Connect());
-    LoginWithParams(server_->sessions()[0], 0);
-    control_ = ConnectControl(*server_);
-    LoadResourceModuleFile(VINTOR_RESOURCE_LIBRARY);
+    AttachWithPictures({"student1"});
+    if (HasFatalFailure()) return;
     CreateLessonObjectsPool();
 
     // The player's panel: the viewer inside with its margin, on the player's grey.
@@ -65,13 +42,7 @@ class ViewerScreensTest : public ::testing::Test {
   }
   void TearDown() override {
     window_.reset();
-    FreeLessonObjectsPool();
-    WaitForMediaDownloads();
-    FreeVNApplication();
-    StopClientNotifications();
-    control_ = IVarnelControl::_nil();
-    ReleaseSessionGlobals();
-    TOrb::Shutdown();
+    Detach();
   }
 
   ILessonTest_var Test(const char* lesson, int index) {
@@ -79,9 +50,6 @@ class ViewerScreensTest : public ::testing::Test {
     return AsLessonTest(ILessonItem_var(items->GetLessonItem(index)));
   }
 
-  std::unique_ptr<DevServer> server_;
-  QTemporaryDir settings_;
-  IVarnelControl_var control_;
   std::unique_ptr<QWidget> window_;
   TZynLCLIViewer* viewer_ = nullptr;
 };

@@ -6,39 +6,24 @@
 #include "frmZynCommonLP.h"
 
 #include "ZynLCLIViewer.h"
-#include "ZynLCLessonObjectsPool.h"
+#include "LessonSession.h"
 #include "ZynLCUtils.h"
 #include "ZynNavigatorOfLesson.h"
 
 #include "ZynCommandRequest.h"
 #include "ZynMessageDialog.h"
 
-#include "DevControl.h"
-#include "DevServer.h"
-#include "Orb.h"
-#include "ZynClientNotifyManager.h"
-#include "ZynGlobalVariables.h"
-#include "ZynIntfConversions.h"
-#include "ZynMediaDownloader.h"
-#include "ZynModules.h"
-#include "ZynVNApplication.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const char* const kFractions = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B01}";
-const char* const kZones = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B03}";
-const char* const kTestWork = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B04}";
-const char* const kBench = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B05}";
 const char* const kArticle = "{E7C03001-0000-4000-8000-000000003001}";
 const char* const kDeletedArticle = "{E7C0305A-0000-4000-8000-00000000305A}";
 const char* const kDictionary = "{E7C0305B-0000-4000-8000-00000000305B}";
@@ -101,24 +86,11 @@ struct TMessage {
   int Kind;
 };
 
-class WindowsServerTest : public ::testing::Test {
+class WindowsServerTest : public TLessonSessionTest {
  protected:
   void SetUp() override {
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    ASSERT_TRUE(settings_.isValid());
-    CreateVNApplication(QString(), settings_.filePath("Tal_School.ini"));
-    VNApplication()->Options().NameServer = "127.0.0.1";
-    VNApplication()->Options().ORBPort = server_->port();
-    ASSERT_TRUE(VNApplication()->Connect());
-    LoginWithParams(server_->sessions()[0], 0);
-    ASSERT_FALSE(CORBA::is_nil(CurrentUser));
-    control_ = ConnectControl(*server_);
-    ASSERT_FALSE(CORBA::is_nil(control_));
-    LoadResourceModuleFile(VINTOR_RESOURCE_LIBRARY);
+    AttachWithPictures();
+    if (HasFatalFailure()) return;
     SetMessageBoxHook([this](const QString& Text, std::uint8_t Kind, TZynMsgDlgButtons) {
       messages_.push_back({Text, Kind});
       return answer_;
@@ -133,21 +105,9 @@ class WindowsServerTest : public ::testing::Test {
     SetMessageBoxHook({});
     TfrmZynCommonLForm::ArticleOpener() = {};
     TfrmZynCommonLForm::BookPageOpener() = {};
-    FreeLessonObjectsPool();
-    WaitForMediaDownloads();
-    FreeVNApplication();
-    StopClientNotifications();
-    control_ = IVarnelControl::_nil();
-    ReleaseSessionGlobals();
-    TOrb::Shutdown();
+    Detach();
   }
 
-  IBaseObject_var Find(const char* guid) {
-    IBaseObject_var object = control_->FindObjectByGUID(guid);
-    EXPECT_FALSE(CORBA::is_nil(object)) << guid;
-    return object;
-  }
-  ILesson_var Lesson(const char* guid) { return AsLesson(Find(guid).in()); }
   ILessonItem_var ItemOf(const char* guid, int index) {
     ILessonItemList_var items = Lesson(guid)->GetLessonItems();
     return items->GetLessonItem(index);
@@ -187,9 +147,6 @@ class WindowsServerTest : public ::testing::Test {
   }
   std::int32_t IdAt(int index) { return player_->Navigator->GetItem(index)->LessonItem()->GetID(); }
 
-  std::unique_ptr<DevServer> server_;
-  QTemporaryDir settings_;
-  IVarnelControl_var control_;
   std::unique_ptr<TTestPlayer> player_;
   std::vector<TMessage> messages_;
   std::vector<std::int32_t> opened_;
