@@ -101,6 +101,13 @@ TAttributes NewObjectAttributes(std::int32_t typeCode, std::int32_t testKind) {
     case 20:
     case 24:  // lessons and presentations
       return {{"Name", std::string()}, {"IsTestWork", false}, {"MasterSlide", none}};
+    case 21:  // a victorine is a lesson with a grid of themes
+      return {{"Name", std::string()}, {"IsTestWork", false}, {"MasterSlide", none}, {"VictorineType", std::int64_t{0}}};
+    case 22:  // a victorine theme
+      return {{"Order", std::int64_t{0}}, {"Victorine", none}};
+    case 23:  // a victorine question; its time for one answer is a day fraction
+      return {{"ThemeItem", none}, {"Order", std::int64_t{0}}, {"Point", std::int64_t{0}},
+              {"Enabled", false},  {"TimeOneAnswer", 0.0}};
     case 46:  // a variant of a test work
       return {{"Number", std::int64_t{0}}, {"Lesson", none}};
     case 25:

@@ -11,11 +11,8 @@
 #include <cstdint>
 #include <functional>
 
-// Colours of the forms are written as 0xBBGGRR (red in the low byte).
-constexpr QRgb BgrToRgb(std::uint32_t Bgr) {
-  return qRgb(int(Bgr & 0xFF), int((Bgr >> 8) & 0xFF), int((Bgr >> 16) & 0xFF));
-}
-inline QColor BgrColor(std::uint32_t Bgr) { return QColor(BgrToRgb(Bgr)); }
+#include "ZynBgrColor.h"
+
 
 // Sets the colour of a control's text (labels, buttons, edits).
 void SetTextColor(QWidget* Control, std::uint32_t Bgr);

@@ -13,6 +13,7 @@ void RegisterInfoObjectHandlers(TServantHandlers& handlers);
 void RegisterLessonHandlers(TServantHandlers& handlers);
 void RegisterEncyclopediaHandlers(TServantHandlers& handlers);
 void RegisterReaderBookHandlers(TServantHandlers& handlers);
+void RegisterThemeHandlers(TServantHandlers& handlers);
 
 inline void RegisterAllHandlers(TServantHandlers& handlers) {
   RegisterBaseObjectHandlers(handlers);
@@ -25,4 +26,5 @@ inline void RegisterAllHandlers(TServantHandlers& handlers) {
   RegisterLessonHandlers(handlers);
   RegisterEncyclopediaHandlers(handlers);
   RegisterReaderBookHandlers(handlers);
+  RegisterThemeHandlers(handlers);
 }

@@ -89,6 +89,38 @@ ILessonItemList_ptr HeldItemList(const TCall& call) {
   return MakeRef<ILessonItemList>(Refs(call), list);
 }
 
+// The stored objects of interface repoId whose reference attribute owner names this object, by
+// their "Order", then as they were made: the themes of a victorine, the questions of a theme.
+std::int32_t OrderedParts(const TCall& call, const char* repoId, const char* owner, const char* listRepoId) {
+  const TAttrValue self = TObjectId{call.self};
+  std::vector<std::pair<std::int64_t, std::int32_t>> found;
+  call.state.store.Find([&](const TObjectInfo& info, const TAttributes& attrs) {
+    const auto of = attrs.find(owner);
+    if (of == attrs.end() || of->second != self || !RepoIdIsA(info.repoId, repoId)) return false;
+    const auto order = attrs.find("Order");
+    const std::int64_t* number = order == attrs.end() ? nullptr : std::get_if<std::int64_t>(&order->second);
+    found.emplace_back(number ? *number : 0, info.id);
+    return false;
+  });
+  std::sort(found.begin(), found.end());
+  std::vector<std::int32_t> ids;
+  for (const auto& [order, id] : found) ids.push_back(id);
+  return call.state.CreateTypedList(std::move(ids), listRepoId);
+}
+
+// Element Index of a typed list, made by the interface the list recorded (an element deleted
+// since is still handed out; its own calls raise OBJECT_NOT_EXIST).
+template <class T>
+typename T::_ptr_type TypedListItem(const TCall& call, CORBA::Long index) {
+  const auto items = call.state.store.GetAs<TObjectIdList>(call.self, "Items").ids;
+  const auto repoIds = call.state.store.GetAs<TStringList>(call.self, "ItemRepoIds");
+  if (index < 0 || static_cast<std::size_t>(index) >= items.size()) RefuseParam();
+  const auto at = static_cast<std::size_t>(index);
+  if (at >= repoIds.size() || repoIds[at].empty()) return MakeRef<T>(Refs(call), items[at]);
+  CORBA::Object_var object = Refs(call).Make(items[at], repoIds[at], T::_PD_repoId);
+  return T::_unchecked_narrow(object);
+}
+
 // Edits of a list object, one at a time.
 std::mutex listEditMutex;
 constexpr std::size_t kMaxListItems = 10000;
@@ -101,6 +133,21 @@ void RegisterLessonHandlers(TServantHandlers& h) {
     return LessonItemList(call, false);
   };
   h.ILesson_GetName = [](const TCall& call) -> char* { return NameOf(call, false); };
+  // A client makes a control work as a lesson and its variants: a lesson with a variant is one.
+  h.ILesson_GetIsTestWork = [](const TCall& call) -> CORBA::Boolean {
+    const auto flag = call.state.store.Get(call.self, "IsTestWork");
+    const bool* stored = flag ? std::get_if<bool>(&*flag) : nullptr;
+    if (!stored) throw CORBA::BAD_OPERATION(0, CORBA::COMPLETED_NO);
+    if (*stored) return true;
+    const TAttrValue self = TObjectId{call.self};
+    return !call.state.store
+                .Find([&](const TObjectInfo& info, const TAttributes& attrs) {
+                  const auto lesson = attrs.find("Lesson");
+                  return lesson != attrs.end() && lesson->second == self &&
+                         RepoIdIsA(info.repoId, ILessonVariant::_PD_repoId);
+                })
+                .empty();
+  };
   h.ILessonItem_GetName = [](const TCall& call) -> char* { return NameOf(call, true); };
 
   // The list object alone changes: the items keep their own lesson or variant.
@@ -130,15 +177,25 @@ void RegisterLessonHandlers(TServantHandlers& h) {
   h.ILesson_GetLessonVariants = [](const TCall& call) -> TLessonVariantSeq* { return Variants(call); };
 
   h.ILessonItemList_GetLessonItem = [](const TCall& call, CORBA::Long index) -> ILessonItem_ptr {
-    const auto items = call.state.store.GetAs<TObjectIdList>(call.self, "Items").ids;
-    const auto repoIds = call.state.store.GetAs<TStringList>(call.self, "ItemRepoIds");
-    if (index < 0 || static_cast<std::size_t>(index) >= items.size()) RefuseParam();
-    const auto at = static_cast<std::size_t>(index);
-    if (at >= repoIds.size() || repoIds[at].empty()) return MakeRef<ILessonItem>(Refs(call), items[at]);
-    // Made by the item's interface as the list recorded it: an item deleted since is still
-    // handed out, and its own calls raise OBJECT_NOT_EXIST.
-    CORBA::Object_var object = Refs(call).Make(items[at], repoIds[at], ILessonItem::_PD_repoId);
-    return ILessonItem::_unchecked_narrow(object);
+    return TypedListItem<ILessonItem>(call, index);
+  };
+
+  // A victorine's grid: its themes (the hidden one, order -1, first) and each theme's questions.
+  h.IVictorine_GetThemeItems = [](const TCall& call) -> IVictorineThemeItemList_ptr {
+    const std::int32_t list = OrderedParts(call, IVictorineThemeItem::_PD_repoId, "Victorine",
+                                           IVictorineThemeItemList::_PD_repoId);
+    return MakeRef<IVictorineThemeItemList>(Refs(call), list);
+  };
+  h.IVictorineThemeItem_GetItems = [](const TCall& call) -> IVictorineItemList_ptr {
+    const std::int32_t list =
+        OrderedParts(call, IVictorineItem::_PD_repoId, "ThemeItem", IVictorineItemList::_PD_repoId);
+    return MakeRef<IVictorineItemList>(Refs(call), list);
+  };
+  h.IVictorineThemeItemList_GetThemeItem = [](const TCall& call, CORBA::Long index) -> IVictorineThemeItem_ptr {
+    return TypedListItem<IVictorineThemeItem>(call, index);
+  };
+  h.IVictorineItemList_GetVictorineItem = [](const TCall& call, CORBA::Long index) -> IVictorineItem_ptr {
+    return TypedListItem<IVictorineItem>(call, index);
   };
 
   // Rectangle and number as SetPosition and SetNumber store them.

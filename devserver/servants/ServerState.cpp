@@ -173,7 +173,8 @@ bool TServerState::IsLessonObject(std::int32_t id) const {
   const auto info = store.Info(id);
   if (!info) return false;
   for (const char* repoId : {ILesson::_PD_repoId, ILessonVariant::_PD_repoId, ILessonItem::_PD_repoId,
-                             ILIObject::_PD_repoId, ISelectText::_PD_repoId, IQuestionItemOfTest::_PD_repoId}) {
+                             ILIObject::_PD_repoId, ISelectText::_PD_repoId, IQuestionItemOfTest::_PD_repoId,
+                             IVictorineThemeItem::_PD_repoId, IVictorineItem::_PD_repoId}) {
     if (RepoIdIsA(info->repoId, repoId)) return true;
   }
   return false;

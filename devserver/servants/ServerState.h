@@ -80,8 +80,8 @@ class TServerState {
   // Removes such a record and tells the subscribers; false when it is gone already.
   bool DeleteOwnRecord(std::int32_t id);
 
-  // Lessons, their variants and items, and the items' parts (placed objects, text selections,
-  // question items).
+  // Lessons (victorines among them), their variants and items, the items' parts (placed objects,
+  // text selections, question items), and the themes and questions of victorines.
   bool IsLessonObject(std::int32_t id) const;
   // A lesson object may be stored by a user with a session unless it is supplied content; one
   // that has no owner yet becomes the storer's.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BgrColor.h"
+#include "ZynBgrColor.h"
 #include "BorderRects.h"
 #include "ScaleControl.h"
 

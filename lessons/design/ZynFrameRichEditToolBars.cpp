@@ -1,6 +1,6 @@
 #include "ZynFrameRichEditToolBars.h"
 
-#include "BgrColor.h"
+#include "ZynBgrColor.h"
 
 #include "RichEditTal.h"
 #include "ZynModules.h"

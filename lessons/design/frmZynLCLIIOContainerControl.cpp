@@ -1,6 +1,6 @@
 #include "frmZynLCLIIOContainerControl.h"
 
-#include "BgrColor.h"
+#include "ZynBgrColor.h"
 
 #include "ZynModules.h"
 

@@ -28,6 +28,10 @@ inline constexpr const char* kSpeech = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B02}";
 inline constexpr const char* kZones = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B03}";  // supplied content
 inline constexpr const char* kTestWork = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B04}";
 inline constexpr const char* kBench = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B05}";  // 40 items
+inline constexpr const char* kCompare = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B06}";  // master slide, 7 items
+inline constexpr const char* kEmptyLesson = "{5E23C0A0-1D2B-4C3D-8E4F-000000000003}";
+inline constexpr const char* kEmptyPresentation = "{5E23C0A0-1D2B-4C3D-8E4F-000000000004}";
+inline constexpr const char* kEmptyTestWork = "{5E23C0A0-1D2B-4C3D-8E4F-000000000005}";
 
 class TLessonSessionTest : public ::testing::Test {
  protected:
@@ -71,8 +75,12 @@ class TLessonSessionTest : public ::testing::Test {
   }
   void TearDown() override { Detach(); }
 
-  // Nil for an unknown GUID.
-  IBaseObject_var Find(const char* Guid) { return control_->FindObjectByGUID(Guid); }
+  // A demo object by its GUID; a failure names the GUID.
+  IBaseObject_var Find(const char* Guid) {
+    IBaseObject_var object = control_->FindObjectByGUID(Guid);
+    EXPECT_FALSE(CORBA::is_nil(object)) << Guid;
+    return object;
+  }
   ILesson_var Lesson(const char* Guid) { return AsLesson(Find(Guid).in()); }
   long long Calls(const char* Operation) { return control_->GetCallCount(Operation); }
 

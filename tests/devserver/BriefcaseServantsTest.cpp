@@ -1,0 +1,164 @@
+// Briefcase folders and victorines of the development server over the wire: the briefcases of
+// teachers and students, sub-folders, a folder's objects by type, a lesson with variants read as a
+// test work, and a victorine's themes and questions by their order.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DevControl.h"
+#include "DevServer.h"
+
+namespace {
+
+const char* const kPlans = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F11}";
+const char* const kMaths = "{5E23C0A0-1D2B-4C3D-8E4F-000000000010}";
+const char* const kGrade5 = "{5E23C0A0-1D2B-4C3D-8E4F-000000000011}";
+
+class BriefcaseServantsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DevServer::Options options;
+    options.sessionLogins = {"teacher1"};
+    server_ = std::make_unique<DevServer>(options);
+    QString error;
+    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
+    root_ = ConnectRoot(*server_);
+    control_ = ConnectControl(*server_);
+    IUserManager_var users = root_->GetUserManager();
+    user_ = IActiveUser_var(FindSession(users, server_->sessions().at(0)))->GetUser();
+  }
+
+  template <class T>
+  typename T::_var_type Find(const char* guid) {
+    return T::_narrow(IBaseObject_var(control_->FindObjectByGUID(guid)));
+  }
+  template <class T>
+  typename T::_var_type User(const char* login) {
+    IBaseObject_var user = root_->GetObjectByID(control_->FindUserByLogin(login));
+    return T::_narrow(user);
+  }
+  static std::vector<std::string> Names(IBriefCaseList_ptr list) {
+    std::vector<std::string> names;
+    TThemeSeq_var themes = list->GetThemes();
+    EXPECT_EQ(static_cast<CORBA::Long>(themes->length()), list->GetCount());
+    for (CORBA::ULong i = 0; i < themes->length(); ++i) {
+      CORBA::String_var name = themes[i]->GetName();
+      CORBA::String_var same = ITheme_var(list->GetTheme(static_cast<CORBA::Long>(i)))->GetName();
+      EXPECT_STREQ(name.in(), same.in());
+      names.emplace_back(name.in());
+    }
+    return names;
+  }
+  static std::vector<std::string> Names(const TBaseObjectSeq& objects) {
+    std::vector<std::string> names;
+    for (CORBA::ULong i = 0; i < objects.length(); ++i) {
+      CORBA::String_var name = ILesson_var(ILesson::_narrow(objects[i]))->GetName();
+      names.emplace_back(name.in());
+    }
+    return names;
+  }
+  template <class T>
+  typename T::_var_type Create(CORBA::Long type) {
+    return T::_narrow(IBaseObject_var(root_->CreateObject(type)));
+  }
+
+  std::unique_ptr<DevServer> server_;
+  IVarnel_var root_;
+  IVarnelControl_var control_;
+  IUser_var user_;
+};
+
+TEST_F(BriefcaseServantsTest, BriefcasesAndSubFoldersOfTeachersAndStudents) {
+  using V = std::vector<std::string>;
+  IBriefCaseList_var teacher = User<IUserTeacher>("teacher1")->GetBriefCase();
+  EXPECT_EQ(Names(teacher), (V{"Планы уроков", "Новая папка"}));
+  EXPECT_THROW(ITheme_var(teacher->GetTheme(2)), CORBA::BAD_PARAM);
+  EXPECT_THROW(ITheme_var(teacher->GetTheme(-1)), CORBA::BAD_PARAM);
+  EXPECT_EQ(Names(IBriefCaseList_var(Find<ITheme>(kPlans)->GetSubThemes())), V{"Математика"});
+  EXPECT_EQ(Names(IBriefCaseList_var(Find<ITheme>(kMaths)->GetSubThemes())), V{"5 класс"});
+  EXPECT_TRUE(Names(IBriefCaseList_var(Find<ITheme>(kGrade5)->GetSubThemes())).empty());
+  EXPECT_EQ(Names(IBriefCaseList_var(User<IUserStudent>("student1")->GetBriefCase())),
+            (V{"Мои работы", "Домашние задания"}));
+  EXPECT_TRUE(Names(IBriefCaseList_var(User<IUserTeacher>("teacher2")->GetBriefCase())).empty());
+}
+
+TEST_F(BriefcaseServantsTest, FolderObjectsOfATypeInFilingOrder) {
+  using V = std::vector<std::string>;
+  const ITheme_var grade5 = Find<ITheme>(kGrade5);
+  EXPECT_EQ(Names(TBaseObjectSeq_var(grade5->GetObjectsOfType(20)).in()),
+            (V{"Пустой урок", "Пустая контрольная работа"}));
+  EXPECT_EQ(Names(TBaseObjectSeq_var(grade5->GetObjectsOfType(24)).in()), V{"Пустая презентация"});
+  EXPECT_TRUE(Names(TBaseObjectSeq_var(grade5->GetObjectsOfType(21)).in()).empty());
+
+  // Filed at the end; gone when another workstation deletes it.
+  ILesson_var lesson = Create<ILesson>(20);
+  lesson->SetName("Новый урок");
+  lesson->Update(user_);
+  grade5->AddObject(lesson);
+  grade5->Update(user_);
+  EXPECT_EQ(Names(TBaseObjectSeq_var(grade5->GetObjectsOfType(20)).in()),
+            (V{"Пустой урок", "Пустая контрольная работа", "Новый урок"}));
+  control_->DeleteObject(lesson->GetID());
+  EXPECT_EQ(Names(TBaseObjectSeq_var(grade5->GetObjectsOfType(20)).in()),
+            (V{"Пустой урок", "Пустая контрольная работа"}));
+}
+
+TEST_F(BriefcaseServantsTest, LessonWithAStoredVariantIsATestWork) {
+  ILesson_var lesson = Create<ILesson>(20);
+  lesson->SetName("Контрольная");
+  lesson->Update(user_);
+  EXPECT_FALSE(lesson->GetIsTestWork());
+  ILessonVariant_var variant = Create<ILessonVariant>(46);
+  variant->SetLesson(lesson);
+  variant->SetNumber(1);
+  EXPECT_FALSE(lesson->GetIsTestWork());  // staged only
+  variant->Update(user_);
+  EXPECT_TRUE(lesson->GetIsTestWork());
+  EXPECT_EQ(ILesson_var(variant->GetLesson())->GetID(), lesson->GetID());
+}
+
+TEST_F(BriefcaseServantsTest, VictorineThemesAndQuestionsByOrder) {
+  IVictorine_var victorine = Create<IVictorine>(21);
+  ASSERT_FALSE(CORBA::is_nil(victorine));
+  EXPECT_EQ(victorine->GetVictorineType(), 0);
+  victorine->SetName("Викторина");
+  victorine->SetVictorineType(2);
+  victorine->Update(user_);
+  EXPECT_EQ(victorine->GetVictorineType(), 2);
+
+  // Made out of order; the list goes by order. A theme never stored is in no list.
+  std::vector<IVictorineThemeItem_var> themes;
+  for (const CORBA::Long order : {1, -1, 0}) {
+    themes.push_back(Create<IVictorineThemeItem>(22));
+    themes.back()->SetOrder(order);
+    themes.back()->SetVictorine(victorine);
+    themes.back()->Update(user_);
+  }
+  IVictorineThemeItem_var unstored = Create<IVictorineThemeItem>(22);
+  unstored->SetVictorine(victorine);
+  IVictorineThemeItemList_var list = victorine->GetThemeItems();
+  ASSERT_EQ(list->GetCount(), 3);
+  for (CORBA::Long i = 0; i < 3; ++i) EXPECT_EQ(IVictorineThemeItem_var(list->GetThemeItem(i))->GetOrder(), i - 1);
+  EXPECT_THROW(IVictorineThemeItem_var(list->GetThemeItem(3)), CORBA::BAD_PARAM);
+
+  IVictorineItem_var item = Create<IVictorineItem>(23);
+  EXPECT_FALSE(item->GetEnabled());
+  item->SetThemeItem(themes[0]);
+  item->SetPoint(40);
+  item->SetEnabled(true);
+  item->SetTimeOneAnswer(5.0 / 1440);
+  item->Update(user_);
+  IVictorineItemList_var items = themes[0]->GetItems();
+  ASSERT_EQ(items->GetCount(), 1);
+  IVictorineItem_var read = items->GetVictorineItem(0);
+  EXPECT_EQ(read->GetPoint(), 40);
+  EXPECT_TRUE(read->GetEnabled());
+  EXPECT_DOUBLE_EQ(read->GetTimeOneAnswer(), 5.0 / 1440);
+  EXPECT_EQ(IVictorineItemList_var(themes[1]->GetItems())->GetCount(), 0);
+  // The parts are the storer's: a victorine is a lesson object.
+  EXPECT_EQ(IUser_var(read->GetOwner())->GetID(), user_->GetID());
+}
+
+}  // namespace
