@@ -73,6 +73,15 @@ std::optional<std::int32_t> TObjectStore::Copy(std::int32_t id, std::int32_t own
   return newId;
 }
 
+bool TObjectStore::Retype(std::int32_t id, std::int32_t type, std::string repoId) {
+  std::unique_lock lock(mutex_);
+  const auto it = objects_.find(id);
+  if (it == objects_.end()) return false;
+  it->second.info.type = type;
+  it->second.info.repoId = std::move(repoId);
+  return true;
+}
+
 bool TObjectStore::Exists(std::int32_t id) const {
   std::shared_lock lock(mutex_);
   return objects_.contains(id);

@@ -61,6 +61,9 @@ class TObjectStore {
   bool Remove(std::int32_t id);
   // A copy of id's committed attributes with a new identity, owned by owner (0: unowned).
   std::optional<std::int32_t> Copy(std::int32_t id, std::int32_t owner);
+  // Gives id another type code and interface (a copy made as another kind of object, before
+  // anyone holds a reference to it). False for a missing object.
+  bool Retype(std::int32_t id, std::int32_t type, std::string repoId);
 
   bool Exists(std::int32_t id) const;
   // False for an object made not stored and never committed since.

@@ -10,7 +10,10 @@
 // ShowLessonInTeacherPlayer until its first slide is painted, against the floor of the same
 // remote calls made one after another through the stubs.
 //
-//   bench_lesson_open [--rounds N] [--calls]   (--calls: the player's remote calls, both ways)
+//   bench_lesson_open [--rounds N] [--calls]   (--calls: the editor's and the player's remote
+//   calls of one round, both ways; --editor: only the editor's part)
+
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,6 +21,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "DevControl.h"
 #include "DevServer.h"
@@ -26,24 +34,18 @@
 #include "ZynGlobalVariables.h"
 #include "ZynIntfConversions.h"
 #include "ZynLCLIEditor.h"
+#include "ZynLCLIViewer.h"
 #include "ZynLCLessonObjectsPool.h"
 #include "ZynLCUtils.h"
 #include "ZynMediaDownloader.h"
+#include "ZynModules.h"
 #include "ZynNavigatorOfLesson.h"
 #include "ZynNavigatorOfLessonItem.h"
-#include "ZynLCLIViewer.h"
-#include "ZynModules.h"
 #include "ZynServerFiles.h"
 #include "ZynVNApplication.h"
 #include "dtmdlZynSkinData.h"
 #include "frmTalForm.h"
 #include "frmZynTeacherLP.h"
-
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <vector>
 
 using Clock = std::chrono::steady_clock;
 
@@ -179,7 +181,8 @@ QStringList ServedOperations() {
   QStringList operations;
   if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text)) return operations;
   for (const QByteArray& line : manifest.readAll().split('\n'))
-    if (!line.startsWith('#') && !line.trimmed().isEmpty()) operations << QString::fromLatin1(line.split(' ').value(0));
+    if (!line.startsWith('#') && !line.trimmed().isEmpty())
+      operations << QString::fromLatin1(line.split(' ').value(0));
   return operations;
 }
 
@@ -230,13 +233,23 @@ bool PlayerFloor(ILesson_ptr lesson, const TLIObjectSeq& objects) {
     if (CORBA::is_nil(info)) continue;
     const TIOData_var data = info->GetData();
     const TIOFilesInfo_var files = info->GetFilesInfo();
-    if (texts < 2 && QString::fromUtf8(files->MediaFile.in()).endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) {
+    if (texts < 2 &&
+        QString::fromUtf8(files->MediaFile.in()).endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) {
       ++texts;
       TInfoObjectLinkSeq_var(info->GetLinks());
     }
   }
   first->GetID();
   return true;
+}
+
+// CPU time of the whole process (every thread, the ORB's and the pool loader's too), or of the
+// calling thread alone, in ms.
+double CpuMs(int Who = RUSAGE_SELF) {
+  rusage usage{};
+  getrusage(Who, &usage);
+  const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 double Median(std::vector<double> values) {
@@ -250,8 +263,14 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   int rounds = 15;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
+  bool calls = false;
+  bool editorOnly = false;
+  for (int i = 1; i < argc; ++i) {
+    if (i + 1 < argc && std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--calls") == 0) calls = true;
+    if (std::strcmp(argv[i], "--editor") == 0) editorOnly = true;
+  }
+  const QStringList operations = calls ? ServedOperations() : QStringList();
 #ifdef VINTOR_DEVSERVER_PATH
   if (qEnvironmentVariableIsEmpty("VINTOR_DEVSERVER")) qputenv("VINTOR_DEVSERVER", VINTOR_DEVSERVER_PATH);
 #endif
@@ -275,163 +294,188 @@ int main(int argc, char** argv) {
   if (CORBA::is_nil(lesson)) return 1;
   const QString cache = VNApplication()->Options().CachePath;
 
-  // One warm-up of each, then alternating rounds, each from an empty cache and an empty pool.
-  std::vector<double> pooled, bare;
-  for (int round = -1; round < rounds; ++round) {
-    ClearFolder(cache);
-    CreateLessonObjectsPool();
-    auto start = Clock::now();
-    if (!OpenWithPool(lesson)) return 1;
-    const double a = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    FreeLessonObjectsPool();  // stops the loader, which goes on with the other items meanwhile
+  if (!editorOnly) {
+    // One warm-up of each, then alternating rounds, each from an empty cache and an empty pool.
+    std::vector<double> pooled, bare;
+    for (int round = -1; round < rounds; ++round) {
+      ClearFolder(cache);
+      CreateLessonObjectsPool();
+      auto start = Clock::now();
+      if (!OpenWithPool(lesson)) return 1;
+      const double a = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      FreeLessonObjectsPool();  // stops the loader, which goes on with the other items meanwhile
 
-    ClearFolder(cache);
-    start = Clock::now();
-    if (!OpenBare(lesson, "127.0.0.1", server.tftpPort(), cache)) return 1;
-    const double b = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (round >= 0) {
-      pooled.push_back(a);
-      bare.push_back(b);
+      ClearFolder(cache);
+      start = Clock::now();
+      if (!OpenBare(lesson, "127.0.0.1", server.tftpPort(), cache)) return 1;
+      const double b = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      if (round >= 0) {
+        pooled.push_back(a);
+        bare.push_back(b);
+      }
     }
+    const double a = Median(pooled), b = Median(bare);
+    std::printf("lesson open (first item's model and media, %d rounds, median): %.2f ms\n", rounds, a);
+    std::printf("floor (same calls one after another, same TFTP downloads):   %.2f ms\n", b);
+    std::printf("ratio: %.2f (target at most 1.20)\n", a / b);
   }
-  const double a = Median(pooled), b = Median(bare);
-  std::printf("lesson open (first item's model and media, %d rounds, median): %.2f ms\n", rounds, a);
-  std::printf("floor (same calls one after another, same TFTP downloads):   %.2f ms\n", b);
-  std::printf("ratio: %.2f (target at most 1.20)\n", a / b);
 
   // The first slide until it is painted in the editor, against the same floor.
   QWidget host;
   host.resize(1000, 625);
   host.show();
-  std::vector<double> painted, floor;
+  std::vector<double> painted, floor, paintedCpu, floorCpu, paintedMain, floorMain;
   for (int round = -1; round < rounds; ++round) {
     ClearFolder(cache);
     CreateLessonObjectsPool();
+    if (calls && round == 0) control->ResetCallCounts();
     auto start = Clock::now();
+    double cpu = CpuMs();
+    double main = CpuMs(RUSAGE_THREAD);
     if (!OpenInEditor(lesson, host)) return 1;
     const double e = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double ec = CpuMs() - cpu;
+    const double em = CpuMs(RUSAGE_THREAD) - main;
+    // The pool's loader goes on with the other items: its calls are counted only up to here.
+    if (calls && round == 0) PrintCalls(control, operations, "editor");
     FreeLessonObjectsPool();
 
     ClearFolder(cache);
     start = Clock::now();
+    cpu = CpuMs();
+    main = CpuMs(RUSAGE_THREAD);
     if (!OpenBare(lesson, "127.0.0.1", server.tftpPort(), cache)) return 1;
     const double b2 = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double b2c = CpuMs() - cpu;
+    const double b2m = CpuMs(RUSAGE_THREAD) - main;
+    if (calls && round == 0) PrintCalls(control, operations, "editor floor");
     if (round >= 0) {
       painted.push_back(e);
       floor.push_back(b2);
+      paintedCpu.push_back(ec);
+      floorCpu.push_back(b2c);
+      paintedMain.push_back(em);
+      floorMain.push_back(b2m);
     }
   }
   const double e = Median(painted), f = Median(floor);
-  std::printf("first slide painted in the editor (%d rounds, median):       %.2f ms\n", rounds, e);
-  std::printf("floor (same calls one after another, same TFTP downloads):   %.2f ms\n", f);
-  std::printf("ratio: %.2f (target at most 1.50)\n", e / f);
+  const double ec = Median(paintedCpu), fc = Median(floorCpu);
+  const double em = Median(paintedMain), fm = Median(floorMain);
+  std::printf(
+      "first slide painted in the editor (%d rounds, median):       %.2f ms (CPU %.2f ms, main thread %.2f "
+      "ms)\n",
+      rounds, e, ec, em);
+  std::printf(
+      "floor (same calls one after another, same TFTP downloads):   %.2f ms (CPU %.2f ms, main thread %.2f "
+      "ms)\n",
+      f, fc, fm);
+  std::printf("ratio: %.2f (CPU %.2f, main thread %.2f; target at most 1.50)\n", e / f, ec / fc, em / fm);
 
-  // The first slide through the navigator until it is painted in the editor, same floor.
-  QWidget window;
-  window.resize(1000, 720);
-  QWidget editorHost(&window);
-  editorHost.setGeometry(0, 95, 1000, 625);
-  window.show();
-  std::vector<double> navigated, navFloor;
-  for (int round = -1; round < rounds; ++round) {
-    ClearFolder(cache);
-    CreateLessonObjectsPool();
-    auto start = Clock::now();
-    if (!OpenThroughNavigator(lesson, window, editorHost)) return 1;
-    const double n = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    FreeLessonObjectsPool();
-
-    ClearFolder(cache);
-    start = Clock::now();
-    if (!OpenBare(lesson, "127.0.0.1", server.tftpPort(), cache)) return 1;
-    const double b3 = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (round >= 0) {
-      navigated.push_back(n);
-      navFloor.push_back(b3);
-    }
-  }
-  const double n = Median(navigated), nf = Median(navFloor);
-  std::printf("first slide through the navigator, painted (%d rounds, median): %.2f ms\n", rounds, n);
-  std::printf("floor (same calls one after another, same TFTP downloads):   %.2f ms\n", nf);
-  std::printf("ratio: %.2f\n", n / nf);
-
-  // The player: made once and the media cached by a first open; then each round opens the lesson
-  // in it until the first slide is painted, against the floor of the same remote calls.
-  {
-    bool calls = false;
-    for (int i = 1; i < argc; ++i)
-      if (std::strcmp(argv[i], "--calls") == 0) calls = true;
-    const QStringList operations = calls ? ServedOperations() : QStringList();
-    LoadResourceModuleFile(VINTOR_RESOURCE_LIBRARY);
-    CreateLessonObjectsPool();
-    QWidget mainWindow;
-    mainWindow.resize(1024, 768);
-    TfrmTalForm::SetApplicationMainForm(&mainWindow);
-    // The first slide's placed objects, as the pool's cached model holds them.
-    const ILessonSlide_var firstSlide =
-        ILessonSlide::_narrow(ILessonItem_var(ILessonItemList_var(lesson->GetLessonItems())->GetLessonItem(0)));
-    if (CORBA::is_nil(firstSlide)) return 1;
-    const TLIObjectSeq_var firstObjects = firstSlide->GetLIObjects();
-    std::vector<double> played, playFloor;
+  if (!editorOnly) {
+    // The first slide through the navigator until it is painted in the editor, same floor.
+    QWidget window;
+    window.resize(1000, 720);
+    QWidget editorHost(&window);
+    editorHost.setGeometry(0, 95, 1000, 625);
+    window.show();
+    std::vector<double> navigated, navFloor;
     for (int round = -1; round < rounds; ++round) {
-      if (calls && round == 0) control->ResetCallCounts();
+      ClearFolder(cache);
+      CreateLessonObjectsPool();
       auto start = Clock::now();
-      if (!OpenInPlayer(lesson, &mainWindow)) return 1;
-      const double p = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      if (calls && round == 0) PrintCalls(control, operations, "player");
-      TeacherPlayer()->close();
-      // The collector's queued step runs between rounds, as between two opens in the program.
-      QCoreApplication::processEvents();
+      if (!OpenThroughNavigator(lesson, window, editorHost)) return 1;
+      const double n = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      FreeLessonObjectsPool();
 
+      ClearFolder(cache);
       start = Clock::now();
-      if (!PlayerFloor(lesson, firstObjects.in())) return 1;
-      const double f = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      if (calls && round == 0) PrintCalls(control, operations, "player floor");
+      if (!OpenBare(lesson, "127.0.0.1", server.tftpPort(), cache)) return 1;
+      const double b3 = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       if (round >= 0) {
-        played.push_back(p);
-        playFloor.push_back(f);
+        navigated.push_back(n);
+        navFloor.push_back(b3);
       }
     }
-    const double p = Median(played), pf = Median(playFloor);
-    std::printf("first slide in the teacher player (player made, media cached, %d rounds, median): %.2f ms\n",
-                rounds, p);
-    std::printf("floor (the same remote calls one after another):              %.2f ms\n", pf);
-    std::printf("ratio: %.2f (target at most 1.20)\n", p / pf);
-    FreeTeacherPlayerAndTemporaryLesson();
-    TfrmTalForm::SetApplicationMainForm(nullptr);
-    FreeLessonObjectsPool();
-  }
+    const double n = Median(navigated), nf = Median(navFloor);
+    std::printf("first slide through the navigator, painted (%d rounds, median): %.2f ms\n", rounds, n);
+    std::printf("floor (same calls one after another, same TFTP downloads):   %.2f ms\n", nf);
+    std::printf("ratio: %.2f\n", n / nf);
 
-  // Opening and closing the 40-item lesson 20 times: every model built and drawn, then released.
-  CreateLessonObjectsPool();
-  TZynLCLessonItemsPool& pool = *LessonObjectsPool()->Models;
-  long afterFirst = 0;
-  std::size_t modelsAfterFirst = 0;
-  for (int round = 1; round <= 20; ++round) {
-    const ILessonItemList_var items = lesson->GetLessonItems();
-    pool.StartLoading(items);
-    while (pool.Loading()) QThread::msleep(1);
-    const CORBA::Long count = items->GetCount();
-    TLessonItemSeq seq;
-    seq.length(static_cast<CORBA::ULong>(count));
-    for (CORBA::Long i = 0; i < count; ++i) {
-      seq[static_cast<CORBA::ULong>(i)] = items->GetLessonItem(i);
-      QImage picture(132, 84, QImage::Format_RGB32);
-      bool usedDefault = false;
-      DrawItemThumbnail(&picture, usedDefault, seq[static_cast<CORBA::ULong>(i)].in(), 0);
-    }
-    pool.StopLoading();
-    pool.ChangeUseCounts(seq, false);
-    RemoveUnusedModels(pool);
-    if (round == 1) {
-      afterFirst = ResidentKiB();
-      modelsAfterFirst = pool.Count();
-    }
-  }
-  std::printf("open and close 20 times: models %zu after the first, %zu after the last; "
-              "resident %ld KiB after the first, %ld KiB after the last\n",
-              modelsAfterFirst, pool.Count(), afterFirst, ResidentKiB());
+    // The player: made once and the media cached by a first open; then each round opens the lesson
+    // in it until the first slide is painted, against the floor of the same remote calls.
+    {
+      LoadResourceModuleFile(VINTOR_RESOURCE_LIBRARY);
+      CreateLessonObjectsPool();
+      QWidget mainWindow;
+      mainWindow.resize(1024, 768);
+      TfrmTalForm::SetApplicationMainForm(&mainWindow);
+      // The first slide's placed objects, as the pool's cached model holds them.
+      const ILessonSlide_var firstSlide = ILessonSlide::_narrow(
+          ILessonItem_var(ILessonItemList_var(lesson->GetLessonItems())->GetLessonItem(0)));
+      if (CORBA::is_nil(firstSlide)) return 1;
+      const TLIObjectSeq_var firstObjects = firstSlide->GetLIObjects();
+      std::vector<double> played, playFloor;
+      for (int round = -1; round < rounds; ++round) {
+        if (calls && round == 0) control->ResetCallCounts();
+        auto start = Clock::now();
+        if (!OpenInPlayer(lesson, &mainWindow)) return 1;
+        const double p = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (calls && round == 0) PrintCalls(control, operations, "player");
+        TeacherPlayer()->close();
+        // The collector's queued step runs between rounds, as between two opens in the program.
+        QCoreApplication::processEvents();
 
+        start = Clock::now();
+        if (!PlayerFloor(lesson, firstObjects.in())) return 1;
+        const double f = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (calls && round == 0) PrintCalls(control, operations, "player floor");
+        if (round >= 0) {
+          played.push_back(p);
+          playFloor.push_back(f);
+        }
+      }
+      const double p = Median(played), pf = Median(playFloor);
+      std::printf(
+          "first slide in the teacher player (player made, media cached, %d rounds, median): %.2f ms\n",
+          rounds, p);
+      std::printf("floor (the same remote calls one after another):              %.2f ms\n", pf);
+      std::printf("ratio: %.2f (target at most 1.20)\n", p / pf);
+      FreeTeacherPlayerAndTemporaryLesson();
+      TfrmTalForm::SetApplicationMainForm(nullptr);
+      FreeLessonObjectsPool();
+    }
+
+    // Opening and closing the 40-item lesson 20 times: every model built and drawn, then released.
+    CreateLessonObjectsPool();
+    TZynLCLessonItemsPool& pool = *LessonObjectsPool()->Models;
+    long afterFirst = 0;
+    std::size_t modelsAfterFirst = 0;
+    for (int round = 1; round <= 20; ++round) {
+      const ILessonItemList_var items = lesson->GetLessonItems();
+      pool.StartLoading(items);
+      while (pool.Loading()) QThread::msleep(1);
+      const CORBA::Long count = items->GetCount();
+      TLessonItemSeq seq;
+      seq.length(static_cast<CORBA::ULong>(count));
+      for (CORBA::Long i = 0; i < count; ++i) {
+        seq[static_cast<CORBA::ULong>(i)] = items->GetLessonItem(i);
+        QImage picture(132, 84, QImage::Format_RGB32);
+        bool usedDefault = false;
+        DrawItemThumbnail(&picture, usedDefault, seq[static_cast<CORBA::ULong>(i)].in(), 0);
+      }
+      pool.StopLoading();
+      pool.ChangeUseCounts(seq, false);
+      RemoveUnusedModels(pool);
+      if (round == 1) {
+        afterFirst = ResidentKiB();
+        modelsAfterFirst = pool.Count();
+      }
+    }
+    std::printf(
+        "open and close 20 times: models %zu after the first, %zu after the last; "
+        "resident %ld KiB after the first, %ld KiB after the last\n",
+        modelsAfterFirst, pool.Count(), afterFirst, ResidentKiB());
+  }
   FreeLessonObjectsPool();
   WaitForMediaDownloads();
   FreeVNApplication();

@@ -38,6 +38,29 @@ IBaseObject_ptr CopyItem(const TCall& call, std::int32_t ownerId) {
   return MakeRef<IBaseObject>(Refs(call), *copy);
 }
 
+// A slide (a pattern and a master slide among them) copied for a user as a slide (25) or a
+// slide pattern (26), with its placed objects as Copy copies them. It stands alone, in no lesson
+// or variant, until the client files it.
+IBaseObject_ptr CopyItemAs(const TCall& call, std::int32_t ownerId, std::int32_t typeCode) {
+  TServerState& state = call.state;
+  const auto self = state.store.Info(call.self);
+  if (!self) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
+  const auto interface = InterfaceOfTypeCode(typeCode);
+  const auto repoId = interface ? RepoIdOfInterface(*interface) : std::nullopt;
+  if ((typeCode != 25 && typeCode != 26) || !repoId || !RepoIdIsA(self->repoId, ILessonSlide::_PD_repoId))
+    RefuseParam();
+  // Made for a user, who must hold a session.
+  state.RequireSession(ownerId);
+  const auto copy = CopyLessonItem(state, call.self, ownerId);
+  if (!copy) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
+  state.store.Retype(*copy, typeCode, *repoId);
+  state.store.Set(*copy, "Lesson", TObjectId{});
+  state.store.Set(*copy, "Variant", TObjectId{});
+  state.store.Set(*copy, "Order", std::int64_t{0});
+  state.PublishChange(2, *copy);
+  return MakeRef<IBaseObject>(Refs(call), *copy);
+}
+
 }  // namespace
 
 void RegisterBaseObjectHandlers(TServantHandlers& h) {
@@ -48,6 +71,10 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
     const auto info = call.state.store.Info(call.self);
     if (info && info->owner == 0 && call.state.IsUserObject(call.self) &&
         RepoIdIsA(info->repoId, IOrganiserObject::_PD_repoId))
+      call.state.store.Stage(call.self, "Owner", TObjectId{userId});
+    // A new file object or web link is the user's who stores it, so that he may delete it.
+    if (info && info->owner == 0 && call.state.IsUserObject(call.self) && !call.state.store.IsStored(call.self) &&
+        RepoIdIsA(info->repoId, ILinkObject::_PD_repoId))
       call.state.store.Stage(call.self, "Owner", TObjectId{userId});
     // A reader's record is stored only for its owner; a new one becomes the storer's.
     if (info && IsOwnRecord(*info)) {
@@ -96,6 +123,10 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
     if (!copy) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
     call.state.PublishChange(2, *copy);
     return MakeRef<IBaseObject>(Refs(call), *copy);
+  };
+
+  h.IBaseObject_CopyAs = [](const TCall& call, IBaseObject_ptr owner, CORBA::Long typeCode) -> IBaseObject_ptr {
+    return CopyItemAs(call, IdOf(call, owner), typeCode);
   };
 
   h.IBaseObjectList_GetCount = [](const TCall& call) -> CORBA::Long {

@@ -46,6 +46,17 @@ void RegisterUserHandlers(TServantHandlers& h) {
     return MakeRef<IOptionsObject>(Refs(call), options);
   };
 
+  h.IUser_GetSlidePatterns = [](const TCall& call) -> ILessonItemList_ptr {
+    // The user's own patterns, as they were made; none kept only as deleted.
+    auto patterns = call.state.store.Find([&](const TObjectInfo& info, const TAttributes& attrs) {
+      if (info.owner != call.self || !RepoIdIsA(info.repoId, ILessonSlidePattern::_PD_repoId)) return false;
+      const auto deleted = attrs.find("IsDeleted");
+      return deleted == attrs.end() || deleted->second != TAttrValue{true};
+    });
+    const std::int32_t list = call.state.CreateTypedList(std::move(patterns), ILessonItemList::_PD_repoId);
+    return MakeRef<ILessonItemList>(Refs(call), list);
+  };
+
   h.IUserTeacher_IsHeadTeacher = [](const TCall& call) -> CORBA::Boolean {
     return call.state.store.GetAs<bool>(call.self, "HeadTeacher");
   };

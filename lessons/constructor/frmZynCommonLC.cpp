@@ -43,9 +43,18 @@ constexpr int kMasterSlideType = 27;
 constexpr int kTeacherModule = 2;
 constexpr int kNavigatorBarHeight = 19;
 
+// A tool button whose click leaves its pushed state to the click handler (ToggleInsertMode).
+class TZynPushButton : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void nextCheckState() override {}
+};
+
 // A push button of the form: a checkable flat tool button, 24 x 24, disabled.
 QToolButton* MakePushButton(QWidget* Parent, const QString& Name, const QString& Hint, int Tag) {
-  auto* button = new QToolButton(Parent);
+  auto* button = new TZynPushButton(Parent);
   button->setObjectName(Name);
   button->setCheckable(true);
   button->setAutoRaise(true);
@@ -184,8 +193,8 @@ TfrmZynCommonLC::TfrmZynCommonLC(QWidget* Owner) : TfrmZynCommonLForm(Owner) {
           [this] { RunHandler([this] { btnInserNewTextObjectMMMouseClick(btnInserNewTextObject); }); });
   connect(btnInserNewIOObject, &QToolButton::clicked, this,
           [this] { RunHandler([this] { btnInserNewTextObjectMMMouseClick(btnInserNewIOObject); }); });
-  connect(btnLCEditorUndo, &QToolButton::clicked, this, [this] { RunHandler([this] { acLCEditorUndoExecute(); }); });
-  connect(btnLCEditorRedo, &QToolButton::clicked, this, [this] { RunHandler([this] { acLCEditorRedoExecute(); }); });
+  connect(btnLCEditorUndo, &QToolButton::clicked, this, [this] { RunHandler([this] { btnLCEditorUndoMMMouseClick(); }); });
+  connect(btnLCEditorRedo, &QToolButton::clicked, this, [this] { RunHandler([this] { btnLCEditorRedoMMMouseClick(); }); });
 
   btnShowLessonOnFullScreen = new TZynPictureButton(QStringLiteral("btnFullScreen"), this);
   btnShowLessonOnFullScreen->setObjectName(QStringLiteral("btnShowLessonOnFullScreen"));
@@ -534,32 +543,3 @@ void TfrmZynCommonLC::FormClose() {
   TfrmZynCommonLForm::FormClose();
   SaveChanges();
 }
-
-// ---- the commands, filled by the commands' own work -------------------------------------------
-
-std::int32_t TfrmZynCommonLC::AskHyperlinkSourceKind() { return 0; }
-void TfrmZynCommonLC::InsertHyperlink() {}
-void TfrmZynCommonLC::ToggleInsertMode(QAbstractButton* /*Button*/) {}
-void TfrmZynCommonLC::ResetInsertButtons() {}
-void TfrmZynCommonLC::SaveAsPattern() {}
-void TfrmZynCommonLC::ApplyOtherPattern() {}
-void TfrmZynCommonLC::PatternDblClick(QObject* /*Sender*/, ILessonSlidePattern_ptr /*Pattern*/) {}
-void TfrmZynCommonLC::Undo() {}
-void TfrmZynCommonLC::Redo() {}
-void TfrmZynCommonLC::HistoryChanged() {}
-void TfrmZynCommonLC::UpdateUndoButtons() {}
-void TfrmZynCommonLC::InsertIOObjectFromBase() {}
-void TfrmZynCommonLC::CopySlidesFromLesson() {}
-void TfrmZynCommonLC::InsertStringObject() {}
-std::unique_ptr<TZynLessonItemsRequest> TfrmZynCommonLC::CreateLessonItemsRequest() { return nullptr; }
-void TfrmZynCommonLC::ExecuteLinkRequest(TZynCommandRequest& /*Request*/) {}
-std::unique_ptr<TZynObjectRequest> TfrmZynCommonLC::CreateObjectRequest() { return nullptr; }
-std::unique_ptr<TZynStringRequest> TfrmZynCommonLC::CreateStringRequest() { return nullptr; }
-void TfrmZynCommonLC::PrintSlides() {}
-void TfrmZynCommonLC::lblOtherPatternClick() {}
-void TfrmZynCommonLC::btnSaveAsPatternMMMouseClick() {}
-void TfrmZynCommonLC::btnInserNewTextObjectMMMouseClick(QAbstractButton* /*Sender*/) {}
-void TfrmZynCommonLC::acLCEditorUndoExecute() {}
-void TfrmZynCommonLC::acLCEditorRedoExecute() {}
-void TfrmZynCommonLC::btnLCEditorUndoMMMouseClick() {}
-void TfrmZynCommonLC::btnLCEditorRedoMMMouseClick() {}

@@ -16,6 +16,7 @@
 class QAbstractButton;
 class QAction;
 class QComboBox;
+class QContextMenuEvent;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -162,6 +163,13 @@ class TfrmZynCommonLC : public TfrmZynCommonLForm {
   void acLCEditorRedoExecute();
   void btnLCEditorUndoMMMouseClick();
   void btnLCEditorRedoMMMouseClick();
+  // The link dialogs' two kinds: a web address, and a file uploaded into a new file object.
+  void InsertWebLink();
+  void InsertFileLink();
+  // Address: the GUID of a new file object (type 90) named Description that holds the file at
+  // Path, uploaded as "<new GUID><extension>"; empty when the file does not exist, no GUID can be
+  // made or the object is no file object. A failed upload deletes the file object and throws.
+  void CreateFileObjectForLink(const QString& Path, const QString& Description, QString& Address);
 
   // The running workstation module's index (CurrentModuleIndex); tests replace it.
   static std::function<int()>& ModuleIndexSource();
@@ -220,6 +228,8 @@ class TfrmZynCommonLC : public TfrmZynCommonLForm {
   // Saves the lesson before the window closes.
   void FormClose() override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
+  // The window's popup menu (undo, redo) while the editor is editable.
+  void contextMenuEvent(QContextMenuEvent* Event) override;
   // The work panel fills the client area beside pnlLeftControls while that is shown.
   void resizeEvent(QResizeEvent* Event) override;
 

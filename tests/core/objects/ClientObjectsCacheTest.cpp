@@ -24,6 +24,7 @@ class TCountingObject : public Skeleton {
   void Update(IUser_ptr) override {}
   void Delete() override {}
   IBaseObject_ptr Copy(IBaseObject_ptr) override { return IBaseObject::_nil(); }
+  IBaseObject_ptr CopyAs(IBaseObject_ptr, CORBA::Long) override { return IBaseObject::_nil(); }
 
  private:
   CORBA::Long id_;
