@@ -5,6 +5,7 @@
 // server failures inside a command.
 #include "frmZynCommonLC.h"
 
+#include "ModalDialogs.h"
 #include "ZynHyperlinkDialogs.h"
 #include "fmHyperlinkType.h"
 #include "frmZynCreateLinkDlg.h"
@@ -127,19 +128,6 @@ class TTestHost : public TfrmZynARMHForm {
   QList<std::int32_t> Kinds;
 };
 
-// Runs Action on the modal dialog of type T once its modal loop runs.
-template <class T>
-void WhenModal(std::function<void(T*)> Action) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, Action] {
-    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->InModalLoop()) return;
-    timer->stop();
-    timer->deleteLater();
-    Action(dialog);
-  });
-  timer->start(10);
-}
 
 // Chooses the source box Name in the source dialog.
 void ChooseSource(const char* Name) {

@@ -1,5 +1,6 @@
 // The slide-pattern dialogs against the development server (widgets offscreen): the name rule,
 // the stored copy and its name, a test item, the empty list's note, double clicks and OK.
+#include "ModalDialogs.h"
 #include "ZynSlidePatternDialogs.h"
 #include "fmInputNameLessonSlidePatternDlg.h"
 #include "fmZynLessonSlidePatternSelectDlg.h"
@@ -44,20 +45,6 @@ class PatternDialogsTest : public TLessonSessionTest {
   void TearDown() override {
     SetMessageBoxHook({});
     Detach();
-  }
-
-  // Runs Action on the dialog of class T once its modal loop runs.
-  template <class T>
-  static void WhenModal(std::function<void(T*)> Action) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, Action] {
-      auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-      if (!dialog || !dialog->InModalLoop()) return;
-      timer->stop();
-      timer->deleteLater();
-      Action(dialog);
-    });
-    timer->start(10);
   }
 
   ILessonItem_var FirstSlide() {

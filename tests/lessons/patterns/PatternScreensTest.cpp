@@ -1,5 +1,6 @@
 // The slide-pattern dialogs on a virtual X display: the select dialog with the five saved
 // patterns (one selected) and with none, and the save dialog. Kept in screens/ for a reviewer.
+#include "ModalDialogs.h"
 #include "ZynSlidePatternDialogs.h"
 #include "fmInputNameLessonSlidePatternDlg.h"
 #include "fmZynLessonSlidePatternSelectDlg.h"
@@ -47,25 +48,12 @@ class PatternScreensTest : public TLessonSessionTest {
     const ILessonItemList_var items = Lesson(kHyperlinks)->GetLessonItems();
     return items->GetLessonItem(0);
   }
-
-  template <class T>
-  static void WhenShown(std::function<void(T*)> Action) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, Action] {
-      auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-      if (!dialog || !dialog->InModalLoop()) return;
-      timer->stop();
-      timer->deleteLater();
-      Action(dialog);
-    });
-    timer->start(10);
-  }
 };
 
 TEST_F(PatternScreensTest, FivePatternsOneSelectedAndTheSaveDialog) {
   Start(0);
   if (HasFatalFailure()) return;
-  WhenShown<TfmZynLessonSlidePatternSelectDlg>([](TfmZynLessonSlidePatternSelectDlg* Dialog) {
+  WhenModal<TfmZynLessonSlidePatternSelectDlg>([](TfmZynLessonSlidePatternSelectDlg* Dialog) {
     Dialog->Grid->SetCurrentCell(Dialog->Grid->GetRow(0)->Cells->GetCell(1));
     SaveScreen(Dialog, "01-pattern-select-five");
     Dialog->btnOK->click();
@@ -74,7 +62,7 @@ TEST_F(PatternScreensTest, FivePatternsOneSelectedAndTheSaveDialog) {
   ExecuteSlidePatternSelectDialog(pattern);
   EXPECT_FALSE(CORBA::is_nil(pattern));
 
-  WhenShown<TfmInputNameLessonSlidePatternDlg>([](TfmInputNameLessonSlidePatternDlg* Dialog) {
+  WhenModal<TfmInputNameLessonSlidePatternDlg>([](TfmInputNameLessonSlidePatternDlg* Dialog) {
     SaveScreen(Dialog, "03-pattern-save");
     Dialog->btnCancel->click();
   });
@@ -85,7 +73,7 @@ TEST_F(PatternScreensTest, FivePatternsOneSelectedAndTheSaveDialog) {
 TEST_F(PatternScreensTest, NoPatterns) {
   Start(1);
   if (HasFatalFailure()) return;
-  WhenShown<TfmZynLessonSlidePatternSelectDlg>([](TfmZynLessonSlidePatternSelectDlg* Dialog) {
+  WhenModal<TfmZynLessonSlidePatternSelectDlg>([](TfmZynLessonSlidePatternSelectDlg* Dialog) {
     SaveScreen(Dialog, "02-pattern-select-none");
     Dialog->btnCancel->click();
   });
