@@ -31,12 +31,6 @@ TSaveHyperlinksRoutine& SaveHyperlinksRoutine() {
   return routine;
 }
 
-QString NewGuidText() {
-  const QUuid guid = QUuid::createUuid();
-  if (guid.isNull()) throw std::runtime_error("no GUID could be made");
-  return guid.toString(QUuid::WithBraces).toUpper();
-}
-
 template <class T>
 bool CreateTyped(std::int32_t TypeCode, typename T::_var_type& Out) {
   Out = T::_nil();
@@ -126,10 +120,17 @@ QByteArray DefaultRichText(int SizeInPoints) {
          QByteArrayLiteral("\\'c2\\'e2\\'e5\\'e4\\'e8\\'f2\\'e5 \\'f2\\'e5\\'ea\\'f1\\'f2\\f1\\par}");
 }
 
+QString NewGuidText() {
+  const QUuid guid = QUuid::createUuid();
+  return guid.isNull() ? QString() : guid.toString(QUuid::WithBraces).toUpper();
+}
+
 bool CreateRichTextObject(const QByteArray& Rtf, IInfoObject_var& Object) {
   if (!CreateTyped<IInfoObject>(13, Object)) return false;
   const TZynLCLessonObjectsPool* pool = LessonObjectsPool();
-  const QString name = NewGuidText() + ".rtf";
+  const QString guid = NewGuidText();
+  if (guid.isEmpty()) throw std::runtime_error("no GUID could be made");
+  const QString name = guid + ".rtf";
   if (pool && !CORBA::is_nil(pool->BrowserType)) Object->SetBrowserType(pool->BrowserType);
   Object->SetText("");
   UploadMediaText(name, Rtf);

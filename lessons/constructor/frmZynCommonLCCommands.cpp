@@ -7,6 +7,7 @@
 
 #include "ZynCustomNavigatorOfLesson.h"
 #include "ZynFileObjectLoader.h"
+#include "ZynLCUtils.h"
 #include "ZynHyperlinkDialogs.h"
 #include "ZynLCLIEditor.h"
 #include "ZynSlidePatternDialogs.h"
@@ -29,7 +30,6 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QToolButton>
-#include <QUuid>
 
 namespace {
 
@@ -49,12 +49,6 @@ constexpr std::int32_t kSlideType = 25;
 QString GuidText(IBaseObject_ptr Object) {
   CORBA::String_var guid = Object->GetGUID();
   return QString::fromUtf8(guid.in());
-}
-
-// A new GUID in braces; empty when none can be made.
-QString NewGuidText() {
-  const QUuid guid = QUuid::createUuid();
-  return guid.isNull() ? QString() : guid.toString(QUuid::WithBraces).toUpper();
 }
 
 // The loader of File that uploads the local file LocalPath: made from the path itself, so that
