@@ -32,6 +32,12 @@ std::unique_ptr<TZynLCLessonObjectsPool>& PoolHolder() {
   return pool;
 }
 
+// Counts the process pools made, so that a hold can tell its pool from a later one.
+std::uint64_t& PoolGeneration() {
+  static std::uint64_t generation = 0;
+  return generation;
+}
+
 }  // namespace
 
 TZynVRLLessonSTPtr CreateLessonSTModel(ILessonItem_ptr Object) {
@@ -80,6 +86,11 @@ void TZynLessonItemLoaderTH::Resume() {
   if (!Thread_.joinable()) Thread_ = std::thread([this] { Execute(); });
 }
 
+void TZynLessonItemLoaderTH::Terminate() {
+  Terminated_ = true;
+  Pool_.WakeLoader();
+}
+
 void TZynLessonItemLoaderTH::WaitFor() {
   if (Thread_.joinable()) Thread_.join();
 }
@@ -92,12 +103,14 @@ void TZynLessonItemLoaderTH::Execute() noexcept {
     // asks for it builds it (and meets the failure) on its own.
   }
   Pool_.LoaderEnded();
-  Terminate();
+  Terminated_ = true;
 }
 
 void TZynLessonItemLoaderTH::Run() {
   const int count = Items_ ? Items_->Count() : 0;
   for (int i = 0; i < count && !Terminated_; ++i) {
+    Pool_.WaitWhileHeld(Terminated_);
+    if (Terminated_) break;
     std::int32_t key = -1;
     ILessonItem_var object;
     if (!Items_->Item(i, key, object)) continue;
@@ -166,6 +179,30 @@ void TZynLCLessonItemsPool::StopLoading() {
   StopRequested_ = true;
   Loader->WaitFor();
   Loader.reset();
+}
+
+void TZynLCLessonItemsPool::HoldLoading() {
+  std::lock_guard lock(Mutex_);
+  ++Holds_;
+}
+
+void TZynLCLessonItemsPool::ReleaseLoading() {
+  {
+    std::lock_guard lock(Mutex_);
+    if (Holds_ > 0) --Holds_;
+  }
+  Released_.notify_all();
+}
+
+void TZynLCLessonItemsPool::WaitWhileHeld(const std::atomic<bool>& Stop) {
+  std::unique_lock lock(Mutex_);
+  Released_.wait(lock, [&] { return Holds_ == 0 || Stop; });
+}
+
+void TZynLCLessonItemsPool::WakeLoader() {
+  // Taking the lock orders the stop flag before the waiting loader looks at it again.
+  { std::lock_guard lock(Mutex_); }
+  Released_.notify_all();
 }
 
 void TZynLCLessonItemsPool::ChangeUseCounts(const TLessonItemSeq& Items, bool Acquire) {
@@ -389,10 +426,24 @@ void TZynLCLessonObjectsPool::Done() {
   BrowserType = IInfoObject_BrowserType::_nil();
 }
 
+TZynLoaderHold::TZynLoaderHold() {
+  if (TZynLCLessonObjectsPool* pool = LessonObjectsPool()) {
+    pool->Models->HoldLoading();
+    Generation_ = PoolGeneration();
+  }
+}
+
+TZynLoaderHold::~TZynLoaderHold() {
+  TZynLCLessonObjectsPool* pool = LessonObjectsPool();
+  if (pool && Generation_ != 0 && Generation_ == PoolGeneration()) pool->Models->ReleaseLoading();
+}
+
 TZynLCLessonObjectsPool* LessonObjectsPool() { return PoolHolder().get(); }
 
 void CreateLessonObjectsPool(TZynLCLessonObjectsPoolOptions Options) {
-  if (!PoolHolder()) PoolHolder() = std::make_unique<TZynLCLessonObjectsPool>(std::move(Options));
+  if (PoolHolder()) return;
+  PoolHolder() = std::make_unique<TZynLCLessonObjectsPool>(std::move(Options));
+  ++PoolGeneration();
 }
 
 void FreeLessonObjectsPool() { PoolHolder().reset(); }

@@ -69,7 +69,7 @@ class TZynLessonItemLoaderTH {
   TZynLessonItemLoaderTH& operator=(const TZynLessonItemLoaderTH&) = delete;
 
   void Resume();
-  void Terminate() { Terminated_ = true; }
+  void Terminate();
   void WaitFor();
 
  private:
@@ -102,6 +102,10 @@ class TZynLCLessonItemsPool {
   TZynVRLLessonSTPtr GetModel(std::int32_t Key);
   // Tells the loader to stop and waits until it has ended.
   void StopLoading();
+  // While held, the loader waits before its next item, so that a window loading the item it
+  // shows has the server to itself. Holds nest; the loader goes on when the last is released.
+  void HoldLoading();
+  void ReleaseLoading();
   // One use more or less for every item that has an entry (object keys: server calls).
   void ChangeUseCounts(const TLessonItemSeq& Items, bool Acquire);
   void ChangeUseCounts(const std::vector<std::int32_t>& Keys, bool Acquire);
@@ -127,10 +131,15 @@ class TZynLCLessonItemsPool {
   void LoadItem(std::int32_t Key, ILessonItem_ptr Object);
   void SetLoadingKey(std::int32_t Key);
   void LoaderEnded();
+  // The loader's wait between items: returns when nothing holds it or Stop says so.
+  void WaitWhileHeld(const std::atomic<bool>& Stop);
+  void WakeLoader();
 
   TZynLessonModelBuilder Builder_;
   mutable std::mutex Mutex_;
   std::condition_variable Built_;  // the loader's built event: LoadingKey_ moved on
+  std::condition_variable Released_;  // the last hold went, or the loader is told to stop
+  int Holds_ = 0;
   std::map<std::int32_t, TZynLCLessonSTData> Entries_;
   std::int32_t LoadingKey_ = -1;
   bool Loading_ = false;
@@ -206,6 +215,19 @@ class TZynLCLessonObjectsPool {
   void Done();
 
   TZynAutoResetEvent StopEvent_;
+};
+
+// Holds the process pool's loader for as long as it lives; does nothing without a pool, and
+// nothing at its end when that pool has gone meanwhile (a nested event loop can free it).
+class TZynLoaderHold {
+ public:
+  TZynLoaderHold();
+  ~TZynLoaderHold();
+  TZynLoaderHold(const TZynLoaderHold&) = delete;
+  TZynLoaderHold& operator=(const TZynLoaderHold&) = delete;
+
+ private:
+  std::uint64_t Generation_ = 0;  // the pool held; 0: none
 };
 
 // The process's pool: nullptr until CreateLessonObjectsPool.

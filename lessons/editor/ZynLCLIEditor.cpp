@@ -125,7 +125,6 @@ TZynLCLIEditor::~TZynLCLIEditor() {
 }
 
 void TZynLCLIEditor::AfterConstruction() {
-  CreateRichEditToolBars();
   CreateContainerControl();
   CreatePopupMenu();
   Realign();
@@ -138,6 +137,8 @@ TZynLCLIEditorPM* TZynLCLIEditor::PopupMenu() const { return PopupMenu_; }
 void TZynLCLIEditor::CreateRichEditToolBars() {
   ToolBars_ = new TZynFrameRichEditToolBars(parentWidget());
   ToolBars_->setVisible(ToolBarsVisible_);
+  ToolBars_->SetEditor(Selected_ && Editable_ ? Selected_->RichEdit() : nullptr);
+  UpdateToolBarsEnabled();
 }
 
 void TZynLCLIEditor::CreateContainerControl() {
@@ -170,7 +171,10 @@ TZynLCLTCommonLoader* TZynLCLIEditor::TestLoader() const {
 
 TfrmZynLCLIIOContainerControl* TZynLCLIEditor::Palette() const { return Palette_; }
 
-TZynFrameRichEditToolBars* TZynLCLIEditor::ToolBars() const { return ToolBars_; }
+TZynFrameRichEditToolBars* TZynLCLIEditor::ToolBars() {
+  if (!ToolBars_ && !Destroying_) CreateRichEditToolBars();
+  return ToolBars_;
+}
 
 std::int32_t TZynLCLIEditor::ShownItemKey() {
   if (ItemKey_ != 0) return ItemKey_;
@@ -243,6 +247,8 @@ void TZynLCLIEditor::SetItem(ILessonItem_ptr Item) {
 void TZynLCLIEditor::ReloadItem() {
   {
     TFlagGuard reloading(Reloading_);
+    // The pool's loader builds the lesson's other items; it waits while this one loads.
+    TZynLoaderHold hold;
     hide();
     try {
       ClearContent();
@@ -414,7 +420,10 @@ void TZynLCLIEditor::ApplyEditMode() {
 void TZynLCLIEditor::SetToolBarsVisible(bool Value) {
   if (ToolBarsVisible_ == Value) return;
   ToolBarsVisible_ = Value;
-  if (ToolBars_) ToolBars_->setVisible(Value);
+  if (ToolBars_)
+    ToolBars_->setVisible(Value);
+  else if (Value)
+    CreateRichEditToolBars();
 }
 
 void TZynLCLIEditor::UpdateToolBarsEnabled() {

@@ -170,7 +170,8 @@ class TZynLCLIEditor : public TZynCommonScaledControl {
   // The loader as a test loader; nullptr for slides.
   TZynLCLTCommonLoader* TestLoader() const;
   TfrmZynLCLIIOContainerControl* Palette() const;
-  TZynFrameRichEditToolBars* ToolBars() const;
+  // Made on first use: an editor whose toolbars never show does not pay for them.
+  TZynFrameRichEditToolBars* ToolBars();
   TZynLCCDesigner* Designer() const { return Designer_.get(); }
   QWidget* HostPanel() const { return HostPanel_; }
   bool Loading() const { return Loading_; }

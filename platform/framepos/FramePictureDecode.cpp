@@ -164,8 +164,25 @@ struct TFramePictureDecode::TState {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    Picture = reader.read();
+    Picture = ScreenReady(reader.read());
     Stamp = before;
+  }
+
+  // The form a pixmap of the raster engine keeps (premultiplied, or plain 32 bits when no pixel
+  // is translucent), so that turning the picture into one on the main thread converts nothing.
+  static QImage ScreenReady(QImage Picture) {
+    if (Picture.isNull() || Picture.format() == QImage::Format_Indexed8 || Picture.format() == QImage::Format_Mono ||
+        Picture.format() == QImage::Format_MonoLSB)
+      return Picture;
+    if (!Picture.hasAlphaChannel()) return Picture.convertToFormat(QImage::Format_RGB32);
+    Picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < Picture.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(Picture.constScanLine(y));
+      for (int x = 0; x < Picture.width(); ++x)
+        if (qAlpha(line[x]) != 255) return Picture;
+    }
+    Picture.convertTo(QImage::Format_RGB32);
+    return Picture;
   }
 };
 

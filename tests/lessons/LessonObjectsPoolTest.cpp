@@ -225,6 +225,42 @@ TEST(LessonItemsPool, StopLoadingStopsAfterTheCurrentItem) {
   EXPECT_EQ(builder.BuiltKeys(), std::vector<std::int32_t>{1});
 }
 
+TEST(LessonItemsPool, AHeldLoaderFinishesItsItemThenWaitsUntilTheLastHoldGoes) {
+  TBuilder builder;
+  builder.GateKey = 1;
+  TZynLCLessonItemsPool pool(builder.Function());
+  pool.StartLoading(Keys({1, 2, 3}));
+  ASSERT_TRUE(WaitFor([&] { return pool.LoadingKey() == 1; }));
+  pool.HoldLoading();
+  pool.HoldLoading();
+  builder.Gate.Open();
+  // The item under way is finished; the next is not begun while held.
+  ASSERT_TRUE(WaitFor([&] { return pool.LoadingKey() == -1 && builder.BuiltKeys().size() == 1; }));
+  QThread::msleep(20);
+  EXPECT_EQ(builder.BuiltKeys(), std::vector<std::int32_t>{1});
+  EXPECT_TRUE(pool.Loading());
+  // A model the holder builds meanwhile is there for the loader, which counts it.
+  pool.AddModel(3, std::make_shared<TKeyedModel>(3));
+  pool.ReleaseLoading();
+  QThread::msleep(20);
+  EXPECT_EQ(builder.BuiltKeys(), std::vector<std::int32_t>{1});
+  pool.ReleaseLoading();
+  ASSERT_TRUE(WaitFor([&] { return !pool.Loading(); }));
+  EXPECT_EQ(builder.BuiltKeys(), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(pool.UseCountOf(3), 2);
+}
+
+TEST(LessonItemsPool, StoppingAHeldLoaderDoesNotWaitForTheHold) {
+  TBuilder builder;
+  TZynLCLessonItemsPool pool(builder.Function());
+  pool.HoldLoading();
+  pool.StartLoading(Keys({1, 2}));
+  pool.StopLoading();
+  EXPECT_FALSE(pool.Loading());
+  EXPECT_TRUE(builder.BuiltKeys().empty());
+  pool.ReleaseLoading();
+}
+
 TZynLCLessonObjectsPoolOptions ShortInterval(TZynLessonModelBuilder builder = {}) {
   TZynLCLessonObjectsPoolOptions options;
   options.Builder = std::move(builder);

@@ -3,6 +3,14 @@
 // server calls), reloads, link clicks, the palette's place, and failures while showing.
 #include "EditorServerFixture.h"
 
+#include "ZynLCMediaDownload.h"
+#include "ZynWaitingSplash.h"
+#include "frmZynWaitingSplashV3.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+
 namespace {
 
 TEST_F(EditorServerTest, ASlideShowsTheMasterSlideBehindItsOwnObjects) {
@@ -335,3 +343,44 @@ TEST_F(EditorServerTest, TheDemoSlideTextLinksToAnObjectAndToTheWeb) {
 }
 
 }  // namespace
+
+namespace {
+
+class TSplashShows : public QObject {
+ public:
+  TSplashShows() { qApp->installEventFilter(this); }
+  ~TSplashShows() override { qApp->removeEventFilter(this); }
+  int Count = 0;
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::Show && Watched == static_cast<QObject*>(WaitingSplash())) ++Count;
+    return false;
+  }
+};
+
+}  // namespace
+
+// Files that come at once never flash the waiting splash; a download that takes a while puts it
+// up until it ends.
+TEST_F(EditorServerTest, TheWaitingSplashComesUpOnlyForADownloadThatTakesAWhile) {
+  const QString cache = VNApplication()->Options().CachePath;
+  {
+    TSplashShows shows;
+    QElapsedTimer took;
+    took.start();
+    editor_->SetItem(ItemAt(kSlide));
+    if (took.elapsed() < MediaSplashDelay.count()) EXPECT_EQ(shows.Count, 0);
+  }
+  // The file service stopped: the first try of each file waits for its receive time-out.
+  QDir(cache).removeRecursively();
+  QDir().mkpath(cache);
+  SetTftpReceiveTimeout(int(MediaSplashDelay.count()) * 3);
+  control_->StopFileTransfer();
+  TSplashShows shows;
+  editor_->SetItem(ItemAt(kSlide));
+  SetTftpReceiveTimeout(DefaultTftpReceiveTimeoutMs);
+  EXPECT_EQ(shows.Count, 1);
+  EXPECT_EQ(WaitingSplashDepth(), 0);
+  EXPECT_EQ(OwnContainers().size(), 3u);
+}

@@ -196,6 +196,11 @@ TEST_F(BoxLoadersServerTest, MultipleTextInputTouchesOnlyChangedQuestionItems) {
                           [&](const auto& item) { return answerOf(item) == typed; }),
             1);
 
+  // Leaving the line commits it again, and every commit of a line marks it changed: that write
+  // is done here, so that the next step counts the new line's alone.
+  edit->clearFocus();
+  Save();
+
   // A new line after the first: stored new (test, question, number, answer), the lines after it
   // renumbered (flag 2), the list stored with it in second place.
   box->SelectItem(box->Items()[0]);
