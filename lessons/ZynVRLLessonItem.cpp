@@ -5,6 +5,7 @@
 
 void TZynVRLLessonItem::SetLIObject(ILIObject_ptr Object) {
   LIObject = ILIObject::_duplicate(Object);
+  InfoObject = IInfoObject::_nil();
   StaticIO.Clear();
   if (CORBA::is_nil(LIObject)) {
     IsTal = false;
@@ -13,9 +14,9 @@ void TZynVRLLessonItem::SetLIObject(ILIObject_ptr Object) {
     return;
   }
   IsTal = LIObject->GetIsTal();
-  const IInfoObject_var info = LIObject->GetInfoObject();
-  if (CORBA::is_nil(info)) return;
-  const TIOFilesInfo_var files = info->GetFilesInfo();
+  InfoObject = LIObject->GetInfoObject();
+  if (CORBA::is_nil(InfoObject)) return;
+  const TIOFilesInfo_var files = InfoObject->GetFilesInfo();
   StaticIO.MediaPath = TStaticIO::FieldName(QString::fromUtf8(files->MediaFile.in()));
   StaticIO.SoundPath = TStaticIO::FieldName(QString::fromUtf8(files->SoundFile.in()));
 }

@@ -36,6 +36,9 @@ class TZynVRLLessonItem {
   TStaticIO StaticIO;
   bool StaticIOValid = false;
   ILIObject_var LIObject;
+  // The object's information object as SetLIObject read it, kept up to date by whoever sets
+  // another one on the object, so that showing the item does not ask for it again.
+  IInfoObject_var InfoObject;
   std::uint8_t ChangeFlags = 0;
   std::int32_t Reserved = -1;
   bool IsTal = false;

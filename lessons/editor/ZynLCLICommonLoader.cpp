@@ -192,9 +192,7 @@ void TZynLCLICommonLoader::SetupItemContainer(TZynCommonLIIOContainer* Container
   if (!Container) return;
   Container->setParent(Owner);
   Container->SetSkinData(Skin);
-  IInfoObject_var info;
-  if (Item && !CORBA::is_nil(Item->LIObject)) info = Item->LIObject->GetInfoObject();
-  Container->SetIOObject(info.in());
+  Container->SetIOObject(Item && !CORBA::is_nil(Item->LIObject) ? Item->InfoObject.in() : IInfoObject::_nil());
   Container->SetItem(Item);
   Container->DesignRect = Item ? Item->Position : TRect{0, 0, 0, 0};
 }

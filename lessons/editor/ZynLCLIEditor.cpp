@@ -867,7 +867,10 @@ bool TZynLCLIEditor::ApplyIOObject(TZynCommonLIIOContainer* Container, IInfoObje
   if (item) {
     // The frame reads the new object's record and gives it back to the item.
     item->StaticIOValid = false;
-    if (!CORBA::is_nil(item->LIObject)) item->LIObject->SetInfoObject(Object);
+    if (!CORBA::is_nil(item->LIObject)) {
+      item->LIObject->SetInfoObject(Object);
+      item->InfoObject = IInfoObject::_duplicate(Object);
+    }
   }
   Container->SetIOObject(Object);
   PrepareContainer(Container);
