@@ -233,6 +233,9 @@ int main(int argc, char** argv) {
     span = TSpan();
     if (!BookBare(firstPage.in(), cache)) return 1;
     span.Stop(bookFloor, bookFloorCpu, keep);
+    // The book's turns are measured without painting; their pending paint of the viewer is done
+    // here, not in the next round's articles.
+    QCoreApplication::processEvents();
     if (calls && round == 0) {
       control->ResetCallCounts();
       openArticles();

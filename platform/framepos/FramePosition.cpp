@@ -99,6 +99,7 @@ void TFramePosition::ShowPosition(bool FullScreen, bool AutoPlay, bool Loop, boo
     TFramePosition* frame;
     ~TAfterShow() {
       frame->pictureAhead_.reset();
+      frame->HideSpareEdit();
       frame->HideDownloadSplash();
       frame->DoAfterShowPosition();
     }
@@ -115,13 +116,21 @@ void TFramePosition::ShowPosition(bool FullScreen, bool AutoPlay, bool Loop, boo
 void TFramePosition::ShowEmptyPosition(bool NoPicture, bool KeepButton) {
   pictureAhead_.reset();
   ClearPosition();
+  HideSpareEdit();
   emptyShown_ = true;
   if (!KeepButton) FullScreenButton->hide();
   if (!NoPicture) {
-    auto* label = new QLabel(this);
-    label->setAlignment(Qt::AlignCenter);
-    label->setPixmap(QPixmap::fromImage(GetEmptyPositionImage()));
-    empty_ = label;
+    // The one empty-position label of the frame, its picture converted again only when another.
+    if (!emptyPicture_) {
+      emptyPicture_ = new QLabel(this);
+      emptyPicture_->setAlignment(Qt::AlignCenter);
+    }
+    const QImage picture = GetEmptyPositionImage();
+    if (picture.isNull() || picture.cacheKey() != emptyPictureKey_) {
+      emptyPicture_->setPixmap(QPixmap::fromImage(picture));
+      emptyPictureKey_ = picture.isNull() ? 0 : picture.cacheKey();
+    }
+    empty_ = emptyPicture_;
   } else if (previewMode_) {
     empty_ = MakePreview(false);
   }
@@ -227,6 +236,7 @@ QString TFramePosition::LinkText(const TRichEditTal& Edit, int Index) {
 }
 
 void TFramePosition::ShowDownloadSplash() {
+  HideSpareEdit();
   const QImage picture = GetDownloadSplash();
   splash_->setPixmap(QPixmap::fromImage(picture));
   splash_->setGeometry(rect());
@@ -237,11 +247,16 @@ void TFramePosition::ShowDownloadSplash() {
 
 void TFramePosition::HideDownloadSplash() { splash_->hide(); }
 
+void TFramePosition::HideSpareEdit() {
+  if (spareEdit_) spareEdit_->hide();
+}
+
 void TFramePosition::ClearPosition() {
   if (player_) player_->stop();
   if (soundPlayer_) soundPlayer_->stop();
+  // A kept edit stays up while the next position loads: the next text comes into it in place.
+  // Whatever shows instead, it is hidden once the position is shown (HideSpareEdit).
   if (KeepRichEdit && richEdit_) {
-    richEdit_->hide();
     spareEdit_ = std::move(richEdit_);
   } else {
     Discard(richEdit_);
@@ -260,7 +275,12 @@ void TFramePosition::ClearPosition() {
   QWidget* picture = pictureLabel_;
   Discard(picture);
   pictureLabel_ = nullptr;
-  Discard(empty_);
+  if (empty_ && empty_ == emptyPicture_) {
+    empty_->hide();
+    empty_ = nullptr;
+  } else {
+    Discard(empty_);
+  }
   Discard(webView_);
   Discard(noPlayer_);
   picture_ = QImage();

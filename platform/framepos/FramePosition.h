@@ -134,6 +134,8 @@ class TFramePosition : public QWidget {
   // The download splash covers the frame until the position is loaded.
   void ShowDownloadSplash();
   void HideDownloadSplash();
+  // Hides the kept edit when no text came into it.
+  void HideSpareEdit();
   // Empties the frame; the record stays.
   void ClearPosition();
   // Places what is shown in the frame.
@@ -183,5 +185,7 @@ class TFramePosition : public QWidget {
   QWidget* webView_ = nullptr;
   QWidget* noPlayer_ = nullptr;
   QWidget* empty_ = nullptr;
+  QLabel* emptyPicture_ = nullptr;  // kept, shown as empty_
+  qint64 emptyPictureKey_ = 0;
   QPointer<TFormPositionOnFullScreen> fullScreenForm_;
 };

@@ -86,6 +86,15 @@ void FetchFrameFiles(const QString& Folder, TFrameFiles& Files) {
   }
 }
 
+// What FetchFrameFiles gives back when every file is a valid copy in the cache already (none is
+// a not-found answer then, so the kind stays).
+void NameCachedFrameFiles(const QString& Folder, TFrameFiles& Files) {
+  const QString media = Files.Media.trimmed();
+  if (!media.isEmpty()) Files.Media = LocalCachePath(Folder, FileNamePart(media));
+  const QString sound = Files.Sound.trimmed();
+  if (!sound.isEmpty()) Files.Sound = LocalCachePath(Folder, FileNamePart(sound));
+}
+
 // Undoes ShowPosition's suspension, input lock and kind-8/9 splash, also after a failure.
 struct TShowGuard {
   TTalSchoolFramePosition* frame;
@@ -234,19 +243,24 @@ bool TTalSchoolFramePosition::FilesInCache() const {
   for (const QString& path : FilesToFetch()) {
     // A name that cannot be a cache file is handed on as it is, without a transfer.
     if (path.isEmpty()) continue;
-    if (!QFileInfo::exists(path) || IsStubOrEmptyFile(path)) return false;
+    // One look at the file for existence and size; only a non-empty one is read for the stub.
+    const QFileInfo file(path);
+    if (!file.exists() || file.size() == 0 || IsNotFoundStubFile(path)) return false;
   }
   return true;
 }
 
 void TTalSchoolFramePosition::DoBeforeLoadFramePosition() {
   // The download splash goes up only over files that are really fetched.
-  if (FilesInCache()) {
+  const bool cached = FilesInCache();
+  if (cached) {
     ClearPosition();
   } else {
     TFramePosition::DoBeforeLoadFramePosition();
   }
   if ((StaticIO.Kind == 9 || StaticIO.Kind == 8) && !SplashShown) {
+    // The splash runs the event loop: no old text is shown meanwhile.
+    HideSpareEdit();
     QString title;
     QString tip;
     WorkstationVersionCaption(title);
@@ -257,21 +271,23 @@ void TTalSchoolFramePosition::DoBeforeLoadFramePosition() {
                       tip);
     SplashShown = true;
   }
-  DownloadFiles();
+  DownloadFiles(cached);
 }
 
 // The files come on a worker thread while this thread paints the splash. Input is locked and
 // dispatch suspended by ShowPosition, and the loop takes no input events, so nothing re-enters.
-// Files all cached already are only looked up, here: no thread, no loop, nothing painted.
-void TTalSchoolFramePosition::DownloadFiles() {
+// Files all cached already (Cached, as FilesInCache found just before) are only named by their
+// cache paths, as the fetch would name them: no thread, no loop, nothing painted. A copy that
+// another thread is still writing is read whole all the same: the load takes the file's lock.
+void TTalSchoolFramePosition::DownloadFiles(bool Cached) {
   if (StaticIO.MediaPath.trimmed().isEmpty() && StaticIO.SoundPath.trimmed().isEmpty()) return;
   auto files = std::make_shared<TFrameFiles>();
   files->Media = StaticIO.MediaPath;
   files->Sound = StaticIO.SoundPath;
   files->Kind = StaticIO.Kind;
   const QString folder = CacheFolder();
-  if (FilesInCache()) {
-    FetchFrameFiles(folder, *files);
+  if (Cached) {
+    NameCachedFrameFiles(folder, *files);
   } else {
     std::unique_ptr<QThread> worker(QThread::create([files, folder] { FetchFrameFiles(folder, *files); }));
     QEventLoop loop;

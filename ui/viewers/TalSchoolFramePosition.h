@@ -65,7 +65,7 @@ class TTalSchoolFramePosition : public TFramePosition {
   void DoTextLinkClick(const QString& LinkText) override;
 
  private:
-  void DownloadFiles();
+  void DownloadFiles(bool Cached);
   // The cache paths of the files FilesInCache looks at; empty names are left out.
   QStringList FilesToFetch() const;
 

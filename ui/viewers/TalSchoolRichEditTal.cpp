@@ -18,7 +18,8 @@ bool TTalSchoolRichEditTal::LoadREDataFromFile(const QString& FileName) {
   if (!frame) return TRichEditTal::LoadREDataFromFile(FileName);
   if (CORBA::is_nil(frame->InfoObj())) return false;
   // An edit that showed a text before has its document laid out at its width: while the old text
-  // goes and the new one comes in, nothing is laid out; the page width back, it is laid out once.
+  // goes and the new one comes in, nothing is laid out (the layout skips a document whose page
+  // size is null); the page width back, it is laid out once.
   QTextDocument* text = document();
   const QSizeF page = text->pageSize();
   struct TPageBack {
@@ -28,7 +29,7 @@ bool TTalSchoolRichEditTal::LoadREDataFromFile(const QString& FileName) {
       if (text->pageSize() != page) text->setPageSize(page);
     }
   } pageBack{text, page};
-  if (page.width() > 0) text->setPageSize(QSizeF());
+  if (page.width() > 0) text->setPageSize(QSizeF(0, 0));
   if (!TRichEditTal::LoadREDataFromFile(FileName)) return false;
   LoadObjectLinks(frame->InfoObj());
   return true;

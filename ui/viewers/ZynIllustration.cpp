@@ -16,6 +16,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace {
 
@@ -50,6 +54,52 @@ QCursor ZoomCursor() {
   return *cursor;
 }
 
+// The strip's box: the style's group box, drawn once for each look (size, title, state, palette,
+// font) and then copied. Boxes are repainted with every article and the style draws a group box
+// slowly.
+class TIllustrationBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("%1|%2x%3|%4|%5|%6|%7|%8")
+                            .arg(option.text)
+                            .arg(width())
+                            .arg(height())
+                            .arg(int(option.state))
+                            .arg(int(option.subControls))
+                            .arg(palette().cacheKey())
+                            .arg(font().key())
+                            .arg(ratio);
+    if (key != look_ || picture_.isNull()) {
+      picture_ = QPixmap(size() * ratio);
+      picture_.setDevicePixelRatio(ratio);
+      picture_.fill(Qt::transparent);
+      QPainter painter(&picture_);
+      // As a painter on the widget starts.
+      painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+      painter.setFont(font());
+      style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+      look_ = key;
+    }
+    QPainter(this).drawPixmap(0, 0, picture_);
+  }
+
+ private:
+  QString look_;
+  QPixmap picture_;
+};
+
+// A preview that covers its whole image (stretched, no transparency) needs nothing painted under it.
+void SetPreviewPicture(TZynImage* Image, const QImage& Picture) {
+  Image->SetPicture(Picture);
+  Image->setAttribute(Qt::WA_OpaquePaintEvent, !Picture.isNull() && !Picture.hasAlphaChannel());
+}
+
 }  // namespace
 
 bool IsGenericIllustrationTitle(const QString& Title) {
@@ -57,23 +107,7 @@ bool IsGenericIllustrationTitle(const QString& Title) {
 }
 
 TIllustration::TIllustration(QWidget* Panel, const TEncyclopediaItem& Item)
-    : InfoObject(IInfoObject::_duplicate(Item.InfoObject.in())),
-      Tag(Item.Tag),
-      Box(new QGroupBox(Panel)),
-      CaptionLabel(new QLabel(Panel)),
-      Image(new TZynImage(Box)) {
-  if (!CORBA::is_nil(InfoObject)) {
-    TIOBaseData_var base = InfoObject->GetBaseData();
-    Title = QString::fromUtf8(base->Name.in()).trimmed();
-    TIOFilesInfo_var files = InfoObject->GetFilesInfo();
-    MediaFile = QString::fromUtf8(files->MediaFile.in());
-    TIOData_var data = InfoObject->GetData();
-    Kind = data->Kind;
-    SubKind = data->SubKind;
-    TZynVNARMApplication* app = VNApplication();
-    const QString cached = app ? LocalCachePath(app->Options().CachePath, FileNamePart(MediaFile)) : QString();
-    if (!cached.isEmpty() && IsNotFoundStubFile(cached)) Kind = 2;
-  }
+    : Box(new TIllustrationBox(Panel)), CaptionLabel(new QLabel(Panel)), Image(new TZynImage(Box)) {
   Box->hide();
   Box->resize(BoxWidth, BoxHeight);
   Box->setObjectName(QStringLiteral("IllustrationBox"));
@@ -87,9 +121,34 @@ TIllustration::TIllustration(QWidget* Panel, const TEncyclopediaItem& Item)
   CaptionLabel->resize(BoxWidth, LabelHeight);
   Image->setGeometry(1, 20, BoxWidth - 2, BoxHeight - 21);
   Image->Stretch = true;
-  Image->SetPicture(LoadResourcePicture(QStringLiteral("PREVIEWLOADING")));
   Image->setCursor(ZoomCursor());
   Image->installEventFilter(new TImageClick(Image, this));
+  Fill(Item);
+}
+
+void TIllustration::Fill(const TEncyclopediaItem& Item) {
+  InfoObject = IInfoObject::_duplicate(Item.InfoObject.in());
+  Tag = Item.Tag;
+  Title.clear();
+  MediaFile.clear();
+  Kind = 0;
+  SubKind = 0;
+  PreviewMode = false;
+  Loaded = false;
+  if (!CORBA::is_nil(InfoObject)) {
+    TIOBaseData_var base = InfoObject->GetBaseData();
+    Title = QString::fromUtf8(base->Name.in()).trimmed();
+    TIOFilesInfo_var files = InfoObject->GetFilesInfo();
+    MediaFile = QString::fromUtf8(files->MediaFile.in());
+    TIOData_var data = InfoObject->GetData();
+    Kind = data->Kind;
+    SubKind = data->SubKind;
+    TZynVNARMApplication* app = VNApplication();
+    const QString cached = app ? LocalCachePath(app->Options().CachePath, FileNamePart(MediaFile)) : QString();
+    if (!cached.isEmpty() && IsNotFoundStubFile(cached)) Kind = 2;
+  }
+  Box->setEnabled(true);
+  SetPreviewPicture(Image, LoadResourcePicture(QStringLiteral("PREVIEWLOADING")));
   UpdateCaption();
 }
 
@@ -112,7 +171,7 @@ void TIllustration::LoadPreview() {
     IInfoObject_SubType_var subType = InfoObject->GetSubType();
     const int code = CORBA::is_nil(subType) ? 0 : int(subType->GetKind());
     const std::unique_ptr<QImage> picture = GetPreviewBitmap(QString::fromUtf8(guid.in()), 13, code);
-    if (picture) Image->SetPicture(*picture);
+    if (picture) SetPreviewPicture(Image, *picture);
   }
   Loaded = true;
 }

@@ -23,6 +23,11 @@ class TIllustration {
   TIllustration(const TIllustration&) = delete;
   TIllustration& operator=(const TIllustration&) = delete;
 
+  // Shows another item in the same controls, as a new illustration would (the placeholder
+  // preview, not loaded; shown or hidden as before): the article window keeps its boxes from
+  // article to article.
+  void Fill(const TEncyclopediaItem& Item);
+
   // The box caption from the kind; the label shows the title unless it is the generic one.
   void UpdateCaption();
   void LoadPreview();

@@ -33,7 +33,15 @@ class TTabClicks : public QObject {
 }  // namespace
 
 TZynLVBookMark::TZynLVBookMark(QWidget* Parent, std::shared_ptr<TZynCacheBookMark> Cache)
-    : Cache(std::move(Cache)), Panel(new QWidget(Parent)), Image(new TZynImage(Panel)), NumberLabel(new QLabel(Panel)) {
+    : Cache(std::move(Cache)) {
+  MakeControls(Parent);
+  UpdateFromCache();
+}
+
+void TZynLVBookMark::MakeControls(QWidget* Parent) {
+  Panel = new QWidget(Parent);
+  Image = new TZynImage(Panel);
+  NumberLabel = new QLabel(Panel);
   Panel->setObjectName(QStringLiteral("BookMarkTab"));
   Panel->hide();
   Panel->lower();
@@ -47,10 +55,17 @@ TZynLVBookMark::TZynLVBookMark(QWidget* Parent, std::shared_ptr<TZynCacheBookMar
   auto* clicks = new TTabClicks(Panel, this);
   Image->installEventFilter(clicks);
   NumberLabel->installEventFilter(clicks);
-  UpdateFromCache();
 }
 
-TZynLVBookMark::~TZynLVBookMark() { delete Panel.data(); }
+TZynLVBookMark::~TZynLVBookMark() {
+  delete Panel.data();
+  delete otherPanel_.data();
+}
+
+void TZynLVBookMark::SetCache(std::shared_ptr<TZynCacheBookMark> Value) {
+  Cache = std::move(Value);
+  UpdateFromCache();
+}
 
 void TZynLVBookMark::UpdateFromCache() {
   if (!Cache) {
@@ -75,7 +90,29 @@ void TZynLVBookMark::SetTabVisible(bool Visible) { Panel->setVisible(Visible && 
 
 void TZynLVBookMark::SetParent(QWidget* Parent) {
   if (Panel->parentWidget() == Parent) return;
-  const bool visible = !Panel->isHidden();
-  Panel->setParent(Parent);
+  QWidget* const panel = Panel;
+  TZynImage* const image = Image;
+  QLabel* const number = NumberLabel;
+  const bool visible = !panel->isHidden();
+  panel->hide();
+  if (otherPanel_ && otherPanel_->parentWidget() == Parent) {
+    Panel = otherPanel_.data();
+    Image = otherImage_;
+    NumberLabel = otherNumberLabel_;
+  } else {
+    delete otherPanel_.data();
+    MakeControls(Parent);
+  }
+  otherPanel_ = panel;
+  otherImage_ = image;
+  otherNumberLabel_ = number;
+  // The look goes along.
+  Panel->setProperty("Tag", panel->property("Tag"));
+  Panel->setGeometry(panel->geometry());
+  Image->setGeometry(image->geometry());
+  Image->SetPicture(image->Picture());
+  NumberLabel->setGeometry(number->geometry());
+  NumberLabel->setPalette(number->palette());
+  NumberLabel->setText(number->text());
   Panel->setVisible(visible);
 }

@@ -23,7 +23,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QPixmap>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -51,6 +54,53 @@ bool& FullScreenBusy() {
   return busy;
 }
 
+// The text's scroll bar is as tall as the window, and the style draws a tall scroll bar slowly:
+// it is drawn once for each look and then copied, except while the mouse is on it (then the
+// style draws it with the part under the mouse, pressed or not).
+class TTextScrollBar : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override {
+    if (underMouse() || isSliderDown()) {
+      QScrollBar::paintEvent(Event);
+      return;
+    }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    const qreal ratio = devicePixelRatioF();
+    const QString look = QStringLiteral("%1x%2|%3|%4|%5|%6|%7|%8|%9")
+                             .arg(width())
+                             .arg(height())
+                             .arg(int(option.state))
+                             .arg(option.minimum)
+                             .arg(option.maximum)
+                             .arg(option.sliderPosition)
+                             .arg(option.pageStep)
+                             .arg(palette().cacheKey())
+                             .arg(ratio);
+    if (look != look_ || picture_.isNull()) {
+      picture_ = QPixmap(size() * ratio);
+      picture_.setDevicePixelRatio(ratio);
+      picture_.fill(Qt::transparent);
+      QPainter painter(&picture_);
+      // As a painter on the widget starts.
+      painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+      painter.setFont(font());
+      style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+      look_ = look;
+    }
+    QPainter(this).drawPixmap(0, 0, picture_);
+  }
+
+ private:
+  QString look_;
+  QPixmap picture_;
+};
+
 QToolButton* ScrollButton(QWidget* Parent, const char* Picture) {
   auto* button = new QToolButton(Parent);
   button->setObjectName(QString::fromLatin1(Picture));
@@ -68,7 +118,11 @@ QToolButton* ScrollButton(QWidget* Parent, const char* Picture) {
 
 }  // namespace
 
-TZynArticleBox::TZynArticleBox(QWidget* Parent) : QWidget(Parent) { setObjectName(QStringLiteral("ArticleBox")); }
+TZynArticleBox::TZynArticleBox(QWidget* Parent) : QWidget(Parent) {
+  setObjectName(QStringLiteral("ArticleBox"));
+  // It paints all of itself: the panel under it is not painted first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void TZynArticleBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -162,7 +216,9 @@ void TfZynArticle::CreateArticleArea() {
   pnlText = new QWidget(pnlClient);
   pnlText->setObjectName(QStringLiteral("pnlText"));
   SetPanelColor(pnlText, 0xFFFFFF);
-  sbText = new QScrollBar(Qt::Vertical, pnlText);
+  // Beside the text panel rather than in it: the panel moves and is repainted when an article
+  // with a strip follows one without, the scroll bar stays where it is.
+  sbText = new TTextScrollBar(Qt::Vertical, pnlClient);
   sbText->setObjectName(QStringLiteral("sbText"));
   connect(sbText, &QScrollBar::valueChanged, this, [this](int value) {
     if (frame_) frame_->move(0, -value);
@@ -190,10 +246,10 @@ void TfZynArticle::LayoutWindow() {
   btnScrollUp->move(171, 16);
   btnScrollDown->move(171, pnlIllustrations->height() - btnScrollDown->height() - 16);
   const int textLeft = HasIllustrations ? kTextLeftWithStrip : kTextLeftWithout;
-  pnlText->setGeometry(textLeft, 3, std::max(cw - 11 - textLeft, 1), std::max(ch - 14, 1));
   const int bar = sbText->sizeHint().width();
-  sbText->setGeometry(pnlText->width() - bar, 0, bar, pnlText->height());
-  if (box_) box_->setGeometry(0, 0, std::max(pnlText->width() - bar, 1), pnlText->height());
+  pnlText->setGeometry(textLeft, 3, std::max(cw - 11 - textLeft - bar, 1), std::max(ch - 14, 1));
+  sbText->setGeometry(pnlText->geometry().right() + 1, 3, bar, pnlText->height());
+  if (box_) box_->setGeometry(pnlText->rect());
   LayoutIllustrations();
 }
 
@@ -268,13 +324,8 @@ void TfZynArticle::ShowArticle() {
   THourglassCursor hourglass(true);
   AllIllustrationsLoaded = true;  // the idle loader is off until the strip is made
 
-  if (!box_) {
-    box_ = new TZynArticleBox(pnlText);
-  } else {
-    ClearIllustrations();
-  }
+  if (!box_) box_ = new TZynArticleBox(pnlText);
   sbText->setValue(0);
-  box_->hide();
   // One frame (and one rich edit in it) shows article after article until the window closes.
   if (!frame_) {
     frame_ = new TTalSchoolFramePosition(box_);
@@ -311,6 +362,10 @@ void TfZynArticle::ShowText(bool& Splash) {
     frame_->SetInfoObj(Current->InfoObject.in());
     // The splash is for a text still to be fetched; a cached one is on screen at once.
     if (!Splash && !frame_->FilesInCache()) {
+      // The old text is not shown under the splash; a cached one replaces it unseen (nothing is
+      // painted before the event loop runs again), so the box stays up and its edit is laid out
+      // in place, once.
+      box_->hide();
       QString title;
       QString tip;
       WorkstationVersionCaption(title);
@@ -526,16 +581,36 @@ void TfZynArticle::AutoScrollTick() { sbText->setValue(sbText->value() + AutoScr
 
 void TfZynArticle::ClearIllustrations() {
   IllustrationsBusy = true;
+  for (auto it = Illustrations.rbegin(); it != Illustrations.rend(); ++it) {
+    (*it)->SetShown(false);
+    spareIllustrations_.push_back(std::move(*it));
+  }
   Illustrations.clear();
   IllustrationsBusy = false;
   AllIllustrationsLoaded = true;
 }
 
 void TfZynArticle::CreateIllustrations() {
-  ClearIllustrations();
+  // The boxes shown are refilled where they are; only those left over are hidden.
+  IllustrationsBusy = true;
+  // In reverse: taken from the back, each box comes back in its place.
+  for (auto it = Illustrations.rbegin(); it != Illustrations.rend(); ++it)
+    spareIllustrations_.push_back(std::move(*it));
+  Illustrations.clear();
+  IllustrationsBusy = false;
+  AllIllustrationsLoaded = true;
   const TEncyclopediaItemList& items = Current->Items;
-  for (CORBA::ULong i = 0; i < items.length(); ++i)
-    Illustrations.push_back(std::make_unique<TIllustration>(pnlIllustrations, items[i]));
+  for (CORBA::ULong i = 0; i < items.length(); ++i) {
+    if (spareIllustrations_.empty()) {
+      Illustrations.push_back(std::make_unique<TIllustration>(pnlIllustrations, items[i]));
+      continue;
+    }
+    std::unique_ptr<TIllustration> ill = std::move(spareIllustrations_.back());
+    spareIllustrations_.pop_back();
+    ill->Fill(items[i]);
+    Illustrations.push_back(std::move(ill));
+  }
+  for (auto& ill : spareIllustrations_) ill->SetShown(false);
   AllIllustrationsLoaded = Illustrations.empty();
   HasIllustrations = !Illustrations.empty();
   pnlIllustrations->setVisible(HasIllustrations);

@@ -145,6 +145,8 @@ class TfZynArticle : public TfrmZynARMHForm {
   TTalSchoolFramePosition* frame_ = nullptr;
   std::unique_ptr<TZynOnIdleClient> idle_;
   QPointer<TRichEditTal> hooked_;
+  // The boxes of earlier articles, hidden, refilled for the next one.
+  std::vector<std::unique_ptr<TIllustration>> spareIllustrations_;
 };
 
 // Shows an article (in the one article window) or an information object full screen; every

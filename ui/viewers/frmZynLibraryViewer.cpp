@@ -171,6 +171,7 @@ TfrmZynLibraryViewer::~TfrmZynLibraryViewer() {
   }
   NotesWindow.reset();
   BookMarkTabs.clear();
+  spareTabs_.clear();
 }
 
 void TfrmZynLibraryViewer::FormCreate() {
@@ -288,7 +289,7 @@ void TfrmZynLibraryViewer::LoadBook() {
   if (NotesWindow) NotesWindow->SetNote(nullptr);
   BookMarkCache.clear();
   NoteCache.clear();
-  BookMarkTabs.clear();
+  ClearBookMarkTabs();
   if (LoadOwn) {
     RebuildBookMarkTabs();
     LoadNotes();
@@ -352,14 +353,22 @@ void TfrmZynLibraryViewer::ShowSpread() {
 
 void TfrmZynLibraryViewer::ShowPages() {
   THourglassCursor hourglass(true);
-  LeftFrame->hide();
-  RightFrame->hide();
   edtCurrentPage->setText(QString::number(LeftIndex() + 1));
   lblTotalPageCount->setText(QStringLiteral("из ") + QString::number(Pages.size()));
   lblTotalPageCount->adjustSize();
-  ShowPage(LeftFrame, LeftPage.in());
-  if (Spread().IsValid(RightIndex())) {
-    ShowPage(RightFrame, RightPage.in());
+  const bool right = Spread().IsValid(RightIndex());
+  // Both pages' objects first: when every file of the spread is cached, nothing is fetched and
+  // nothing is painted before both pages are in, so the frames stay up and take their pages in
+  // place. Otherwise both go until each comes up with its page (or its download splash).
+  const bool leftCached = PreparePage(LeftFrame, LeftPage.in());
+  const bool rightCached = !right || PreparePage(RightFrame, RightPage.in());
+  if (!leftCached || !rightCached) {
+    LeftFrame->hide();
+    RightFrame->hide();
+  }
+  ShowPage(LeftFrame, LeftPage.in(), leftCached);
+  if (right) {
+    ShowPage(RightFrame, RightPage.in(), rightCached);
   } else {
     RightFrame->ShowEmptyPosition(true, false);
     RightFrame->show();
@@ -372,14 +381,18 @@ void TfrmZynLibraryViewer::ShowPages() {
   }
 }
 
-void TfrmZynLibraryViewer::ShowPage(TTalSchoolFramePosition* Frame, IReaderBookPage_ptr Page) {
-  if (CORBA::is_nil(Page)) return;
+bool TfrmZynLibraryViewer::PreparePage(TTalSchoolFramePosition* Frame, IReaderBookPage_ptr Page) {
+  if (CORBA::is_nil(Page)) return true;
   IInfoObject_var object = Page->GetInfoObject();
   Frame->SetInfoObj(object.in());
+  return Frame->FilesInCache();
+}
+
+void TfrmZynLibraryViewer::ShowPage(TTalSchoolFramePosition* Frame, IReaderBookPage_ptr Page, bool Cached) {
+  if (CORBA::is_nil(Page)) return;
   // With every file already cached nothing is downloaded: the frame comes up with its page in
   // instead of painting the download splash over it first.
-  const bool cached = Frame->FilesInCache();
-  if (!cached) Frame->show();
+  if (!Cached) Frame->show();
   try {
     Frame->ShowPosition(false, false, false, true);
   } catch (...) {
@@ -389,10 +402,14 @@ void TfrmZynLibraryViewer::ShowPage(TTalSchoolFramePosition* Frame, IReaderBookP
   }
   Frame->show();
   if (TRichEditTal* edit = Frame->RichEdit()) {
-    edit->SetFormattingRect(QRect(QPoint(12, 12), QPoint(LeftFrame->width() - 10, LeftFrame->height() - 7)));
+    // Both are set again only when they differ: each relays the edit out.
+    const QRect text(QPoint(12, 12), QPoint(LeftFrame->width() - 10, LeftFrame->height() - 7));
+    if (edit->FormattingRect() != text) edit->SetFormattingRect(text);
     QTextCursor cursor = edit->textCursor();
-    cursor.clearSelection();
-    edit->setTextCursor(cursor);
+    if (cursor.hasSelection()) {
+      cursor.clearSelection();
+      edit->setTextCursor(cursor);
+    }
   }
 }
 
@@ -442,13 +459,33 @@ void TfrmZynLibraryViewer::LoadBookMarkCache() {
 }
 
 std::unique_ptr<TZynLVBookMark> TfrmZynLibraryViewer::CreateBookMarkTab(std::shared_ptr<TZynCacheBookMark> Cache) {
-  auto tab = std::make_unique<TZynLVBookMark>(pnlLVLeftControls, std::move(Cache));
+  // Made on the side where the spread shows it: moving a tab to the other panel costs more
+  // than the tab itself.
+  QWidget* side = Cache && Cache->PageIndex > LeftIndex() ? pnlLVRightControls : pnlLVLeftControls;
+  std::unique_ptr<TZynLVBookMark> tab;
+  if (spareTabs_.empty()) {
+    tab = std::make_unique<TZynLVBookMark>(side, std::move(Cache));
+  } else {
+    tab = std::move(spareTabs_.back());
+    spareTabs_.pop_back();
+    tab->SetCache(std::move(Cache));
+    tab->SetParent(side);
+  }
   tab->OnClick = [this](TZynLVBookMark& clicked) { GoToPageIndex(clicked.PageIndex); };
   return tab;
 }
 
-void TfrmZynLibraryViewer::RebuildBookMarkTabs() {
+void TfrmZynLibraryViewer::ClearBookMarkTabs() {
+  for (auto& tab : BookMarkTabs) {
+    tab->SetTabVisible(false);
+    tab->OnClick = nullptr;
+    spareTabs_.push_back(std::move(tab));
+  }
   BookMarkTabs.clear();
+}
+
+void TfrmZynLibraryViewer::RebuildBookMarkTabs() {
+  ClearBookMarkTabs();
   if (!BookMarksLoaded) {
     LoadBookMarkCache();
     BookMarksLoaded = true;
@@ -474,7 +511,9 @@ void TfrmZynLibraryViewer::UpdateBookMarkTabs() {
     const bool current = tab.PageIndex == left;
     tab.SetParent(tab.PageIndex > left ? pnlLVRightControls : pnlLVLeftControls);
     tab.Image->SetPicture(TabPicture(current));
-    SetTextColor(tab.NumberLabel, current ? 0xFFFFFF : 0x9E632A);
+    const std::uint32_t number = current ? 0xFFFFFF : 0x9E632A;
+    if (tab.NumberLabel->palette().color(QPalette::WindowText) != BgrColor(number))
+      SetTextColor(tab.NumberLabel, number);
     tab.NumberLabel->setText(QString::number(i + 1));
     if (current) tab.Panel->raise();
   }

@@ -119,7 +119,10 @@ class TfrmZynLibraryViewer : public TfrmZynARMPSForm {
   void ShowCurrentPage();
   void ShowSpread();
   void ShowPages();
-  void ShowPage(TTalSchoolFramePosition* Frame, IReaderBookPage_ptr Page);
+  // Reads the page's object into the frame; whether all its files are cached.
+  bool PreparePage(TTalSchoolFramePosition* Frame, IReaderBookPage_ptr Page);
+  // Shows the prepared page; Cached as PreparePage answered.
+  void ShowPage(TTalSchoolFramePosition* Frame, IReaderBookPage_ptr Page, bool Cached);
   void ShowEmptyPages();
   void UpdateButtons();
   void LoadBookMarkCache();
@@ -130,5 +133,9 @@ class TfrmZynLibraryViewer : public TfrmZynARMPSForm {
   void ApplyScale();
   void LayoutViewer();
 
+  // Hides the tabs and keeps them for the next ones.
+  void ClearBookMarkTabs();
+
   bool fullScreenRunning_ = false;
+  std::vector<std::unique_ptr<TZynLVBookMark>> spareTabs_;
 };
