@@ -1,6 +1,7 @@
 #include "ZynIllustration.h"
 
 #include "TalSchoolFramePosition.h"
+#include "ZynCachedControlPicture.h"
 #include "fZynArticle.h"
 #include "ZynMediaKinds.h"
 #include "ZynPreviewBitmap.h"
@@ -16,8 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
@@ -65,33 +64,12 @@ class TIllustrationBox : public QGroupBox {
   void paintEvent(QPaintEvent*) override {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("%1|%2x%3|%4|%5|%6|%7|%8")
-                            .arg(option.text)
-                            .arg(width())
-                            .arg(height())
-                            .arg(int(option.state))
-                            .arg(int(option.subControls))
-                            .arg(palette().cacheKey())
-                            .arg(font().key())
-                            .arg(ratio);
-    if (key != look_ || picture_.isNull()) {
-      picture_ = QPixmap(size() * ratio);
-      picture_.setDevicePixelRatio(ratio);
-      picture_.fill(Qt::transparent);
-      QPainter painter(&picture_);
-      // As a painter on the widget starts.
-      painter.setPen(QPen(palette().brush(foregroundRole()), 1));
-      painter.setFont(font());
-      style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
-      look_ = key;
-    }
-    QPainter(this).drawPixmap(0, 0, picture_);
+    picture_.Paint(*this, QStyle::CC_GroupBox, option,
+                   QStringLiteral("%1|%2|%3").arg(option.text).arg(int(option.state)).arg(int(option.subControls)));
   }
 
  private:
-  QString look_;
-  QPixmap picture_;
+  TZynCachedControlPicture picture_;
 };
 
 // A preview that covers its whole image (stretched, no transparency) needs nothing painted under it.

@@ -1,6 +1,7 @@
 #include "fZynArticle.h"
 
 #include "TalSchoolFramePosition.h"
+#include "ZynCachedControlPicture.h"
 #include "ZynIllustration.h"
 
 #include "ZynCaptions.h"
@@ -71,34 +72,17 @@ class TTextScrollBar : public QScrollBar {
     initStyleOption(&option);
     option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_None;
-    const qreal ratio = devicePixelRatioF();
-    const QString look = QStringLiteral("%1x%2|%3|%4|%5|%6|%7|%8|%9")
-                             .arg(width())
-                             .arg(height())
-                             .arg(int(option.state))
-                             .arg(option.minimum)
-                             .arg(option.maximum)
-                             .arg(option.sliderPosition)
-                             .arg(option.pageStep)
-                             .arg(palette().cacheKey())
-                             .arg(ratio);
-    if (look != look_ || picture_.isNull()) {
-      picture_ = QPixmap(size() * ratio);
-      picture_.setDevicePixelRatio(ratio);
-      picture_.fill(Qt::transparent);
-      QPainter painter(&picture_);
-      // As a painter on the widget starts.
-      painter.setPen(QPen(palette().brush(foregroundRole()), 1));
-      painter.setFont(font());
-      style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
-      look_ = look;
-    }
-    QPainter(this).drawPixmap(0, 0, picture_);
+    picture_.Paint(*this, QStyle::CC_ScrollBar, option,
+                   QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(int(option.state))
+                       .arg(option.minimum)
+                       .arg(option.maximum)
+                       .arg(option.sliderPosition)
+                       .arg(option.pageStep));
   }
 
  private:
-  QString look_;
-  QPixmap picture_;
+  TZynCachedControlPicture picture_;
 };
 
 QToolButton* ScrollButton(QWidget* Parent, const char* Picture) {

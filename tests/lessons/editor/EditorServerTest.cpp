@@ -3,11 +3,9 @@
 // server calls), reloads, link clicks, the palette's place, and failures while showing.
 #include "EditorServerFixture.h"
 
+#include "SplashShows.h"
 #include "ZynLCMediaDownload.h"
-#include "ZynWaitingSplash.h"
-#include "frmZynWaitingSplashV3.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -341,23 +339,6 @@ TEST_F(EditorServerTest, TheDemoSlideTextLinksToAnObjectAndToTheWeb) {
   ASSERT_TRUE(RunLoopUntil([&] { return events.size() == 2; }, 30000));
   EXPECT_EQ(events, (std::vector<std::string>{"{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B02}", "https://example.org/fractions"}));
 }
-
-}  // namespace
-
-namespace {
-
-class TSplashShows : public QObject {
- public:
-  TSplashShows() { qApp->installEventFilter(this); }
-  ~TSplashShows() override { qApp->removeEventFilter(this); }
-  int Count = 0;
-
- protected:
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() == QEvent::Show && Watched == static_cast<QObject*>(WaitingSplash())) ++Count;
-    return false;
-  }
-};
 
 }  // namespace
 

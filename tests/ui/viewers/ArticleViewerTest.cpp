@@ -10,6 +10,7 @@
 #include "fZynArticle.h"
 
 #include "ZynFormControls.h"
+#include "SplashShows.h"
 #include "ZynWaitingSplash.h"
 #include "frmZynWaitingSplashV3.h"
 
@@ -270,20 +271,6 @@ TEST_F(ArticleViewerTest, GenericIllustrationTitlesShowNoLabel) {
   EXPECT_EQ(window->Illustrations[2]->CaptionLabel->text(), QString());
   EXPECT_EQ(window->Illustrations[0]->Box->title(), QStringLiteral("Иллюстрация"));
 }
-
-// Shows of the program's waiting splash.
-class TSplashShows : public QObject {
- public:
-  TSplashShows() { qApp->installEventFilter(this); }
-  ~TSplashShows() override { qApp->removeEventFilter(this); }
-  int Count = 0;
-
- protected:
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() == QEvent::Show && Watched == static_cast<QObject*>(WaitingSplash())) ++Count;
-    return false;
-  }
-};
 
 // The waiting splash goes up over an article whose text is fetched, not over one cached; one
 // rich edit shows article after article, and a click on its link is handled once, by the
