@@ -78,6 +78,6 @@ function(vintor_screens_test name)
   endif()
   find_program(XVFB_RUN xvfb-run REQUIRED)
   add_test(NAME ${name}
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 ${A_SCREEN}x24" $<TARGET_FILE:${name}> --gtest_brief=1)
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 ${A_SCREEN}x24 -noreset" $<TARGET_FILE:${name}> --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=xcb;${VINTOR_SANITIZER_ENV}")
 endfunction()

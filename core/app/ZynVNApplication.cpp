@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QLoggingCategory>
 
 namespace {
 
@@ -22,6 +23,9 @@ constexpr const char* kRootRepoId = "IDL:Varnel:1.0";
 const QString kAppTitle = QStringLiteral("ИИП «Тал-Школа» ");
 
 std::unique_ptr<TZynVNARMApplication> g_application;
+
+// The program ends without a window when no host answers: the reason goes to the log only.
+Q_LOGGING_CATEGORY(lcConnect, "vintor.connect", QtWarningMsg)
 
 }  // namespace
 
@@ -47,16 +51,21 @@ bool TZynVNApplication::ConnectTo(bool UseAlternate) {
 
   // A host that went away or fell silent after the bind is as unreachable as one that never answered.
   bool connected = false;
+  const char* failure = "no server object";
   try {
     connected = FetchServerObjects(address);
-  } catch (const CORBA::TRANSIENT&) {
-  } catch (const CORBA::COMM_FAILURE&) {
-  } catch (const CORBA::TIMEOUT&) {
+  } catch (const CORBA::TRANSIENT& e) {
+    failure = e._name();
+  } catch (const CORBA::COMM_FAILURE& e) {
+    failure = e._name();
+  } catch (const CORBA::TIMEOUT& e) {
+    failure = e._name();
   } catch (...) {
     ForgetServerObjects();
     throw;
   }
   if (!connected) {
+    qCWarning(lcConnect, "%s: %s", address.c_str(), failure);
     ForgetServerObjects();
     return false;
   }

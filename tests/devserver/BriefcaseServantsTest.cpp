@@ -3,12 +3,10 @@
 // test work, and a victorine's themes and questions by their order.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "DevControl.h"
-#include "DevServer.h"
+#include "DevServerFixture.h"
 
 namespace {
 
@@ -16,20 +14,8 @@ const char* const kPlans = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F11}";
 const char* const kMaths = "{5E23C0A0-1D2B-4C3D-8E4F-000000000010}";
 const char* const kGrade5 = "{5E23C0A0-1D2B-4C3D-8E4F-000000000011}";
 
-class BriefcaseServantsTest : public ::testing::Test {
+class BriefcaseServantsTest : public TDevServerFixture {
  protected:
-  void SetUp() override {
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    root_ = ConnectRoot(*server_);
-    control_ = ConnectControl(*server_);
-    IUserManager_var users = root_->GetUserManager();
-    user_ = IActiveUser_var(FindSession(users, server_->sessions().at(0)))->GetUser();
-  }
-
   template <class T>
   typename T::_var_type Find(const char* guid) {
     return T::_narrow(IBaseObject_var(control_->FindObjectByGUID(guid)));
@@ -63,11 +49,6 @@ class BriefcaseServantsTest : public ::testing::Test {
   typename T::_var_type Create(CORBA::Long type) {
     return T::_narrow(IBaseObject_var(root_->CreateObject(type)));
   }
-
-  std::unique_ptr<DevServer> server_;
-  IVarnel_var root_;
-  IVarnelControl_var control_;
-  IUser_var user_;
 };
 
 TEST_F(BriefcaseServantsTest, BriefcasesAndSubFoldersOfTeachersAndStudents) {

@@ -7,46 +7,35 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "DevControl.h"
-#include "DevServer.h"
+#include "DevServerFixture.h"
 #include "ZynVersion.h"
 
 namespace {
 
-class DevServerTest : public ::testing::Test {
+class DevServerTest : public TDevServerFixture {
  protected:
   // One server for the suite; tests that change sessions open their own.
   static void SetUpTestSuite() {
     DevServer::Options options;
     options.sessionLogins = {"teacher1"};
-    server_ = std::make_unique<DevServer>(options);
+    suiteServer_ = std::make_unique<DevServer>(options);
     QString error;
-    if (!server_->start(&error)) startError_ = error.toStdString();
+    if (!suiteServer_->start(&error)) startError_ = error.toStdString();
   }
-  static void TearDownTestSuite() { server_.reset(); }
+  static void TearDownTestSuite() { suiteServer_.reset(); }
 
   void SetUp() override {
     ASSERT_TRUE(startError_.empty()) << startError_;
-    root_ = ConnectRoot(*server_);
-    ASSERT_FALSE(CORBA::is_nil(root_));
-    users_ = root_->GetUserManager();
-    control_ = ConnectControl(*server_);
-    ASSERT_FALSE(CORBA::is_nil(control_));
+    ConnectServer(*suiteServer_);
   }
 
   IActiveUser_var Session(CORBA::Long number) { return FindSession(users_, number); }
 
   IActiveUser_var TeacherSession() { return Session(server_->sessions().at(0)); }
 
-  static std::unique_ptr<DevServer> server_;
-  static std::string startError_;
-  IVarnel_var root_;
-  IUserManager_var users_;
-  IVarnelControl_var control_;
+  static inline std::unique_ptr<DevServer> suiteServer_;
+  static inline std::string startError_;
 };
-
-std::unique_ptr<DevServer> DevServerTest::server_;
-std::string DevServerTest::startError_;
 
 TEST_F(DevServerTest, RootHandsOutTheManagersAndTheSchool) {
   EXPECT_FALSE(CORBA::is_nil(users_));

@@ -9,12 +9,10 @@
 #include <QFileInfo>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "DevControl.h"
-#include "DevServer.h"
+#include "DevServerFixture.h"
 
 namespace {
 
@@ -25,22 +23,8 @@ const char* const kTestWork = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B04}";
 const char* const kCompare = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B06}";
 const char* const kKnowledgeText = "{E7B10004-0000-4000-8000-000000000004}";  // a named article
 
-class LessonServantsTest : public ::testing::Test {
+class LessonServantsTest : public TDevServerFixture {
  protected:
-  void SetUp() override {
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    root_ = ConnectRoot(*server_);
-    control_ = ConnectControl(*server_);
-    ASSERT_FALSE(CORBA::is_nil(root_));
-    ASSERT_FALSE(CORBA::is_nil(control_));
-    IUserManager_var users = root_->GetUserManager();
-    user_ = IActiveUser_var(FindSession(users, server_->sessions().at(0)))->GetUser();
-  }
-
   ILesson_var Lesson(const char* guid) { return ILesson::_narrow(IBaseObject_var(control_->FindObjectByGUID(guid))); }
 
   // The items of a lesson or variant as the list hands them out.
@@ -79,11 +63,6 @@ class LessonServantsTest : public ::testing::Test {
     QFile file(it.next());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
-
-  std::unique_ptr<DevServer> server_;
-  IVarnel_var root_;
-  IVarnelControl_var control_;
-  IUser_var user_;
 };
 
 TEST_F(LessonServantsTest, ANewObjectHasItsKeyAtOnceAndItsIdOnceStored) {

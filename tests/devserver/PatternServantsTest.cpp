@@ -9,12 +9,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "DevControl.h"
-#include "DevServer.h"
+#include "DevServerFixture.h"
 #include "TftpClient.h"
 
 namespace {
@@ -23,21 +21,17 @@ const char* const kDecimals = "{5E23C0A0-1D2B-4C3D-8E4F-000000000001}";  // «Д
 const char* const kLinks = "{5E23C0A0-1D2B-4C3D-8E4F-000000000050}";     // «Гиперссылки»
 const char* const kFirstPattern = "{5E23C0A0-1D2B-4C3D-8E4F-000000000040}";
 
-class PatternServantsTest : public ::testing::Test {
+class PatternServantsTest : public TDevServerFixture {
  protected:
-  void SetUp() override {
+  DevServer::Options ServerOptions() const override {
     DevServer::Options options;
     options.sessionLogins = {"teacher1", "teacher2"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    root_ = ConnectRoot(*server_);
-    control_ = ConnectControl(*server_);
-    ASSERT_FALSE(CORBA::is_nil(root_));
-    ASSERT_FALSE(CORBA::is_nil(control_));
-    IUserManager_var users = root_->GetUserManager();
-    teacher1_ = IActiveUser_var(FindSession(users, server_->sessions().at(0)))->GetUser();
-    teacher2_ = IActiveUser_var(FindSession(users, server_->sessions().at(1)))->GetUser();
+    return options;
+  }
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(TDevServerFixture::SetUp());
+    teacher1_ = user_;
+    teacher2_ = IActiveUser_var(FindSession(users_, server_->sessions().at(1)))->GetUser();
   }
 
   IBaseObject_var Find(const char* guid) { return control_->FindObjectByGUID(guid); }
@@ -58,9 +52,6 @@ class PatternServantsTest : public ::testing::Test {
     return ILessonSlide::_narrow(Items(ILessonItemList_var(found->GetLessonItems())).at(0));
   }
 
-  std::unique_ptr<DevServer> server_;
-  IVarnel_var root_;
-  IVarnelControl_var control_;
   IUser_var teacher1_;
   IUser_var teacher2_;
 };

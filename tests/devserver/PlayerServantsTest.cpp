@@ -5,11 +5,9 @@
 
 #include <QString>
 
-#include <memory>
 #include <string>
 
-#include "DevControl.h"
-#include "DevServer.h"
+#include "DevServerFixture.h"
 
 namespace {
 
@@ -19,18 +17,12 @@ const char* const kSingleTest = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B08}";
 const char* const kWorksheet = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B09}";
 const char* const kTeacherFolder = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F12}";
 
-class PlayerServantsTest : public ::testing::Test {
+class PlayerServantsTest : public TDevServerFixture {
  protected:
-  void SetUp() override {
+  DevServer::Options ServerOptions() const override {
     DevServer::Options options;
     options.sessionLogins = {"teacher1", "projector1", "projector2"};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    root_ = ConnectRoot(*server_);
-    control_ = ConnectControl(*server_);
-    users_ = root_->GetUserManager();
-    user_ = IActiveUser_var(FindSession(users_, server_->sessions().at(0)))->GetUser();
+    return options;
   }
 
   template <class T>
@@ -38,12 +30,6 @@ class PlayerServantsTest : public ::testing::Test {
     return T::_narrow(IBaseObject_var(control_->FindObjectByGUID(guid)));
   }
   static std::string Name(ILessonItem_ptr item) { return CORBA::String_var(item->GetName()).in(); }
-
-  std::unique_ptr<DevServer> server_;
-  IVarnel_var root_;
-  IVarnelControl_var control_;
-  IUserManager_var users_;
-  IUser_var user_;
 };
 
 TEST_F(PlayerServantsTest, ATemporaryLessonIsNeverStoredAndItsListLeavesTheItemsAlone) {

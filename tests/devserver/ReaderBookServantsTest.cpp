@@ -2,10 +2,7 @@
 // notes, and a record is stored and deleted only for its owner while he holds a session.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "DevControl.h"
-#include "DevServer.h"
+#include "DevServerFixture.h"
 
 namespace {
 
@@ -16,18 +13,11 @@ const char* const kShortPage3 = "{E7C08003-0000-4000-8000-000000008003}";
 const char* const kTeacher1Mark = "{E7C0A001-0000-4000-8000-00000000A001}";
 const char* const kTeacher2Mark = "{E7C0C001-0000-4000-8000-00000000C001}";
 
-class ReaderBookServantsTest : public ::testing::Test {
+// The fixture's one session is teacher1's; teacher2 holds none.
+class ReaderBookServantsTest : public TDevServerFixture {
  protected:
   void SetUp() override {
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};  // teacher2 holds no session
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    root_ = ConnectRoot(*server_);
-    control_ = ConnectControl(*server_);
-    ASSERT_FALSE(CORBA::is_nil(root_));
-    ASSERT_FALSE(CORBA::is_nil(control_));
+    ASSERT_NO_FATAL_FAILURE(TDevServerFixture::SetUp());
     teacher1_ = User("teacher1");
     teacher2_ = User("teacher2");
   }
@@ -41,9 +31,6 @@ class ReaderBookServantsTest : public ::testing::Test {
     return T::_narrow(object);
   }
 
-  std::unique_ptr<DevServer> server_;
-  IVarnel_var root_;
-  IVarnelControl_var control_;
   IUser_var teacher1_;
   IUser_var teacher2_;
 };

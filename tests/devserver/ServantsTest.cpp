@@ -13,16 +13,14 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ContentLoader.h"
-#include "DevControl.h"
 #include "DevServants.hh"
-#include "DevServer.h"
+#include "DevServerFixture.h"
 #include "Handlers.h"
 #include "ObjectStore.h"
 #include "References.h"
@@ -135,28 +133,21 @@ class TStderrCapture {
 };
 
 // A server on its own content, and the objects the tests reach through the root.
-class ServedObjectsTest : public ::testing::Test {
+class ServedObjectsTest : public TDevServerFixture {
  protected:
+  // Each test starts the server itself, some after capturing stderr.
+  void SetUp() override {}
+
   void Start(const QString& contentDir, const char* login) {
     DevServer::Options options;
     options.contentDir = contentDir;
     options.sessionLogins = {login};
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    root_ = ConnectRoot(*server_);
-    ASSERT_FALSE(CORBA::is_nil(root_));
-    users_ = root_->GetUserManager();
+    ASSERT_NO_FATAL_FAILURE(StartServer(options));
     ASSERT_EQ(users_->GetActiveUserCount(), 1);
     session_ = users_->GetActiveUser(0);
-    user_ = session_->GetUser();
   }
 
-  std::unique_ptr<DevServer> server_;
-  IVarnel_var root_;
-  IUserManager_var users_;
   IActiveUser_var session_;
-  IUser_var user_;
 };
 
 TEST_F(ServedObjectsTest, GetterWithoutItsAttributeFailsAndLogsTheCall) {

@@ -22,8 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "DevControl.h"
-#include "DevServer.h"
+#include "DevServerFixture.h"
 
 namespace {
 
@@ -56,22 +55,16 @@ TByteSeq Bytes(const char* text) {
 }
 
 // Each test starts its own server, with the limits it looks at.
-class ServerLimitsTest : public ::testing::Test {
+class ServerLimitsTest : public TDevServerFixture {
  protected:
+  void SetUp() override {}  // Start() in each test
+
   void Start(QStringList extraArgs = {}) {
-    DevServer::Options options;
-    options.sessionLogins = {"teacher1"};
+    DevServer::Options options = ServerOptions();
     options.extraArgs = std::move(extraArgs);
-    server_ = std::make_unique<DevServer>(options);
-    QString error;
-    ASSERT_TRUE(server_->start(&error)) << error.toStdString();
-    root_ = ConnectRoot(*server_);
-    ASSERT_FALSE(CORBA::is_nil(root_));
-    users_ = root_->GetUserManager();
+    ASSERT_NO_FATAL_FAILURE(StartServer(options));
     files_ = root_->GetFileManager();
     notify_ = root_->GetNotifyManager();
-    control_ = ConnectControl(*server_);
-    ASSERT_FALSE(CORBA::is_nil(control_));
   }
 
   IActiveUser_var Session(CORBA::Long number) { return FindSession(users_, number); }
@@ -86,12 +79,8 @@ class ServerLimitsTest : public ::testing::Test {
     return user;
   }
 
-  std::unique_ptr<DevServer> server_;
-  IVarnel_var root_;
-  IUserManager_var users_;
   IFileManager_var files_;
   INotifyManager_var notify_;
-  IVarnelControl_var control_;
 };
 
 TEST_F(ServerLimitsTest, DeleteIsRefusedForEverythingButUserMadeObjectsOfActiveUsers) {

@@ -65,6 +65,8 @@ class Workstation {
 
   // Whether the program still runs, how it ended, and what it wrote: for failure messages.
   std::string Diagnostics() {
+    // Nothing reaps the process or drains its pipe while the test only watches the screen.
+    process_.waitForFinished(500);
     errors_ += QString::fromUtf8(process_.readAllStandardError());
     const QString state = process_.state() != QProcess::NotRunning
                               ? QStringLiteral("the program is running\n")
@@ -133,12 +135,17 @@ QMap<QString, QString> VisibleWindows() {
   return windows;
 }
 
-QString WaitForWindow(const QString& title, int ms) {
+// With Program given, the wait ends as soon as the program has ended: it will show nothing.
+QString WaitForWindow(const QString& title, int ms, QProcess* Program = nullptr) {
   QDeadlineTimer deadline(ms);
   for (;;) {
     const QString id = VisibleWindows().value(title);
     if (!id.isEmpty() || deadline.hasExpired()) return id;
-    QThread::msleep(100);
+    if (!Program) {
+      QThread::msleep(100);
+    } else if (Program->waitForFinished(100) || Program->state() == QProcess::NotRunning) {
+      return {};
+    }
   }
 }
 
@@ -255,7 +262,7 @@ TEST_F(AttachedWorkstation, StartPageButtonsShowTheirSections) {
     SCOPED_TRACE(tag);
     Workstation ws(server.port());
     ws.Start({QString::number(session)});
-    const QString start = WaitForWindow(kStartPage, 60000);
+    const QString start = WaitForWindow(kStartPage, 60000, &ws.Process());
     ASSERT_FALSE(start.isEmpty()) << RunX("xwininfo", {"-root", "-tree"}).toStdString() << ws.Diagnostics();
     // A user clicks what is painted.
     EXPECT_FALSE(OneColour(WaitForPaintedWindow(start, 30000, "e2e-start-page.png")));
@@ -283,7 +290,7 @@ TEST_F(AttachedWorkstation, StartPageButtonsShowTheirSections) {
 TEST_F(AttachedWorkstation, ClosingTheStartPageAsksBeforeEnding) {
   Workstation ws(server.port());
   ws.Start({QString::number(session)});
-  const QString start = WaitForWindow(kStartPage, 60000);
+  const QString start = WaitForWindow(kStartPage, 60000, &ws.Process());
   ASSERT_FALSE(start.isEmpty()) << ws.Diagnostics();
   EXPECT_FALSE(OneColour(WaitForPaintedWindow(start, 30000, "e2e-start-page-close.png")));
 
@@ -315,7 +322,7 @@ TEST_F(AttachedWorkstation, ClosingTheStartPageAsksBeforeEnding) {
 TEST_F(AttachedWorkstation, ConnectionLostMessageEndsTheProgram) {
   Workstation ws(server.port());
   ws.Start({QString::number(session)});
-  const QString start = WaitForWindow(kStartPage, 60000);
+  const QString start = WaitForWindow(kStartPage, 60000, &ws.Process());
   ASSERT_FALSE(start.isEmpty()) << ws.Diagnostics();
 
   IVarnelControl_var control = ConnectControl(server);

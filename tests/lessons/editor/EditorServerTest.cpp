@@ -351,7 +351,9 @@ TEST_F(EditorServerTest, TheWaitingSplashComesUpOnlyForADownloadThatTakesAWhile)
     QElapsedTimer took;
     took.start();
     editor_->SetItem(ItemAt(kSlide));
-    if (took.elapsed() < MediaSplashDelay.count()) EXPECT_EQ(shows.Count, 0);
+    if (took.elapsed() < MediaSplashDelay.count()) {
+      EXPECT_EQ(shows.Count, 0);
+    }
   }
   // The file service stopped: the first try of each file waits for its receive time-out.
   QDir(cache).removeRecursively();

@@ -269,7 +269,9 @@ TEST_F(LinkDialogsTest, EachBoxGivesItsSourceKind) {
   for (int i = 0; i < boxes.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(boxes[i]->text(), captions[i]);
-    if (i > 0) EXPECT_GT(boxes[i]->y(), boxes[i - 1]->y());
+    if (i > 0) {
+      EXPECT_GT(boxes[i]->y(), boxes[i - 1]->y());
+    }
     boxes[i]->click();
     EXPECT_EQ(dialog->GetSourceKind(), i + 1);
     // One group: the others are cleared.

@@ -95,7 +95,9 @@ class LessonPlayerServerTest : public ::testing::Test {
   void Attach(TLogin login) {
     if (login == TLogin::Teacher) LoginWithParams(server_->sessions()[0], 0);
     if (login == TLogin::Student) LoginWithParams(server_->sessions()[1], 0);
-    if (login != TLogin::None) ASSERT_FALSE(CORBA::is_nil(CurrentUser));
+    if (login != TLogin::None) {
+      ASSERT_FALSE(CORBA::is_nil(CurrentUser));
+    }
   }
   // A teacher player of its own (not the program's one).
   TfrmZynTeacherLP* MakePlayer() {

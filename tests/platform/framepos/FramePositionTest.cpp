@@ -132,7 +132,9 @@ TEST_F(FramePositionTest, KeptRichEditServesTheNextTextAndClicksOnce) {
     ASSERT_NE(edit, nullptr);
     show(picture, 1);
     EXPECT_EQ(frame.RichEdit(), nullptr) << keep;
-    if (keep) EXPECT_TRUE(edit->isHidden());
+    if (keep) {
+      EXPECT_TRUE(edit->isHidden());
+    }
     frame.EditableText = true;
     show(second, 2);
     TRichEditTal* next = frame.RichEdit();

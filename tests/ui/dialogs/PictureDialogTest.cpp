@@ -64,7 +64,9 @@ TEST_F(PictureDialog, AWiderOverlayWidensPictureAndStrip) {
     // The overlay at the top left, the side picture under the rest; what neither covers is clear.
     EXPECT_EQ(side.pixel(overlayWidth - 1, 29), QColor(Qt::red).rgba());
     EXPECT_EQ(side.pixel(0, 30), gradient_.pixel(0, 30));
-    if (overlayWidth > gradient_.width()) EXPECT_EQ(qAlpha(side.pixel(overlayWidth - 1, 30)), 0);
+    if (overlayWidth > gradient_.width()) {
+      EXPECT_EQ(qAlpha(side.pixel(overlayWidth - 1, 30)), 0);
+    }
     else EXPECT_EQ(side.pixel(gradient_.width() - 1, 0), gradient_.pixel(gradient_.width() - 1, 0));
   }
 }

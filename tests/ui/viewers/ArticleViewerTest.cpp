@@ -289,7 +289,9 @@ TEST_F(ArticleViewerTest, SplashOnlyOverTextsBeingFetchedAndOneEditForAll) {
     EXPECT_EQ(WaitingSplashDepth(), 0) << name;
     ASSERT_NE(window->RichEdit(), nullptr) << name;
     EXPECT_FALSE(window->RichEdit()->toPlainText().isEmpty()) << name;
-    if (edit) EXPECT_EQ(window->RichEdit(), edit) << name;
+    if (edit) {
+      EXPECT_EQ(window->RichEdit(), edit) << name;
+    }
     edit = window->RichEdit();
   }
   TfZynArticle* window = ArticleWindow();
