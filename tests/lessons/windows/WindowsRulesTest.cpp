@@ -14,7 +14,7 @@ struct TCaptionCase {
   QString Expected;
 };
 
-QString Name(int Length) { return QString(Length, QLatin1Char('д')); }
+QString Name(int Length) { return QString(Length, QChar(u'д')); }
 
 TEST(LessonCaption, PrefixByTypeAndNameCutAt60) {
   const TCaptionCase cases[] = {
