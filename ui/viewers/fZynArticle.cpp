@@ -563,10 +563,13 @@ void TfZynArticle::AutoScrollTick() { sbText->setValue(sbText->value() + AutoScr
 
 // Illustrations.
 
-void TfZynArticle::ClearIllustrations() {
+void TfZynArticle::ClearIllustrations() { KeepIllustrations(true); }
+
+void TfZynArticle::KeepIllustrations(bool Hide) {
   IllustrationsBusy = true;
+  // In reverse: taken from the back, each box comes back in its place.
   for (auto it = Illustrations.rbegin(); it != Illustrations.rend(); ++it) {
-    (*it)->SetShown(false);
+    if (Hide) (*it)->SetShown(false);
     spareIllustrations_.push_back(std::move(*it));
   }
   Illustrations.clear();
@@ -576,13 +579,7 @@ void TfZynArticle::ClearIllustrations() {
 
 void TfZynArticle::CreateIllustrations() {
   // The boxes shown are refilled where they are; only those left over are hidden.
-  IllustrationsBusy = true;
-  // In reverse: taken from the back, each box comes back in its place.
-  for (auto it = Illustrations.rbegin(); it != Illustrations.rend(); ++it)
-    spareIllustrations_.push_back(std::move(*it));
-  Illustrations.clear();
-  IllustrationsBusy = false;
-  AllIllustrationsLoaded = true;
+  KeepIllustrations(false);
   const TEncyclopediaItemList& items = Current->Items;
   for (CORBA::ULong i = 0; i < items.length(); ++i) {
     if (spareIllustrations_.empty()) {

@@ -145,6 +145,8 @@ class TfZynArticle : public TfrmZynARMHForm {
   TTalSchoolFramePosition* frame_ = nullptr;
   std::unique_ptr<TZynOnIdleClient> idle_;
   QPointer<TRichEditTal> hooked_;
+  // Moves the shown boxes to the spare ones, hidden or (to be refilled at once) not.
+  void KeepIllustrations(bool Hide);
   // The boxes of earlier articles, hidden, refilled for the next one.
   std::vector<std::unique_ptr<TIllustration>> spareIllustrations_;
 };
