@@ -146,6 +146,61 @@ QString MediaFolderOfGuid(const QString& GuidFileName) {
 
 QString MediaFilePath(const QString& GuidFileName) { return MediaFolderOfGuid(GuidFileName) + '\\' + GuidFileName; }
 
+namespace {
+
+// The version of a cached copy is kept beside it, so it goes wherever the copy goes.
+QString VersionFileOf(const QString& LocalPath) { return LocalPath + ".version"; }
+
+}  // namespace
+
+bool GetServerFileVersion(const QString& Remote, TServerFileVersion& Out) {
+  Out = TServerFileVersion();
+  if (CORBA::is_nil(FileManager)) return false;
+  try {
+    CORBA::LongLong size = -1;
+    CORBA::LongLong changeTime = 0;
+    FileManager->GetFileVersion(Remote.toUtf8().constData(), size, changeTime);
+    Out.Size = size < 0 ? -1 : size;
+    Out.ChangeTime = changeTime;
+    return true;
+  } catch (const CORBA::NO_IMPLEMENT&) {
+    return false;
+  } catch (const CORBA::BAD_OPERATION&) {
+    return false;
+  }
+}
+
+bool CachedCopyVersion(const QString& LocalPath, TServerFileVersion& Out) {
+  Out = TServerFileVersion();
+  QFile file(VersionFileOf(LocalPath));
+  if (LocalPath.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
+  const QList<QByteArray> parts = file.readAll().trimmed().split(' ');
+  bool sizeOk = false;
+  bool timeOk = false;
+  if (parts.size() != 2) return false;
+  Out.Size = parts[0].toLongLong(&sizeOk);
+  Out.ChangeTime = parts[1].toLongLong(&timeOk);
+  if (!sizeOk || !timeOk || Out.Size < 0) {
+    Out = TServerFileVersion();
+    return false;
+  }
+  return true;
+}
+
+void RecordCachedCopyVersion(const QString& LocalPath, const TServerFileVersion& Version) {
+  if (LocalPath.isEmpty()) return;
+  if (!Version.Exists()) {
+    QFile::remove(VersionFileOf(LocalPath));
+    return;
+  }
+  QSaveFile file(VersionFileOf(LocalPath));
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.write(QByteArray::number(static_cast<qlonglong>(Version.Size)) + ' ' +
+             QByteArray::number(static_cast<qlonglong>(Version.ChangeTime)));
+  // A version that cannot be written is simply not known: the copy is fetched again next time.
+  if (!file.commit()) QFile::remove(VersionFileOf(LocalPath));
+}
+
 bool IsStubOrEmptyFile(const QString& LocalPath) {
   return QFileInfo(LocalPath).size() == 0 || HoldsNotFoundText(LocalPath);
 }

@@ -51,6 +51,22 @@ QString MediaFolderOfGuid(const QString& GuidFileName);
 // The media folder, "\" and the name.
 QString MediaFilePath(const QString& GuidFileName);
 
+// A server file's version as the file manager reports it; Size -1: the server has no such file.
+struct TServerFileVersion {
+  std::int64_t Size = -1;
+  std::int64_t ChangeTime = 0;
+  bool Exists() const { return Size >= 0; }
+  friend bool operator==(const TServerFileVersion&, const TServerFileVersion&) = default;
+};
+// Asks the file manager for Remote's version; false when it cannot be asked (no file manager,
+// or a server without the operation).
+bool GetServerFileVersion(const QString& Remote, TServerFileVersion& Out);
+// The server version that the cached copy at LocalPath was downloaded or uploaded as; false
+// when none is recorded (a copy from before versions were kept, or none at all).
+bool CachedCopyVersion(const QString& LocalPath, TServerFileVersion& Out);
+// Records Version for the copy at LocalPath, or forgets it for a version that does not exist.
+void RecordCachedCopyVersion(const QString& LocalPath, const TServerFileVersion& Version);
+
 bool IsStubOrEmptyFile(const QString& LocalPath);
 bool IsNotFoundStubFile(const QString& LocalPath);
 

@@ -1,7 +1,11 @@
 // IFileManager: clients write files into the server's files folder. The calls name no
 // session, so uploads are bounded for all clients together (see TFileUploads).
 #include "Handlers.h"
+#include "ServerPaths.h"
 #include "ServerState.h"
+
+#include <chrono>
+#include <filesystem>
 
 void RegisterFileHandlers(TServantHandlers& h) {
   h.IFileManager_OpenFile = [](const TCall& call, const char* path, CORBA::Boolean create,
@@ -28,5 +32,23 @@ void RegisterFileHandlers(TServantHandlers& h) {
 
   h.IFileManager_CloseFile = [](const TCall& call, CORBA::Long handle) {
     if (!call.state.uploads.Close(handle)) RefuseParam();
+  };
+
+  h.IFileManager_GetFileVersion = [](const TCall& call, const char* path, CORBA::LongLong& size,
+                                     CORBA::LongLong& changeTime) {
+    size = -1;
+    changeTime = 0;
+    const auto target = ResolveServerPath(call.state.filesDir, path ? path : "");
+    if (!target) RefuseParam();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(*target, error)) return;
+    const auto bytes = std::filesystem::file_size(*target, error);
+    if (error) return;
+    const auto changed = std::filesystem::last_write_time(*target, error);
+    if (error) return;
+    // Nanoseconds would do as well; milliseconds are what the interface promises.
+    const auto sinceEpoch = std::chrono::clock_cast<std::chrono::system_clock>(changed).time_since_epoch();
+    size = static_cast<CORBA::LongLong>(bytes);
+    changeTime = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
   };
 }
