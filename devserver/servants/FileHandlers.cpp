@@ -4,8 +4,7 @@
 #include "ServerPaths.h"
 #include "ServerState.h"
 
-#include <chrono>
-#include <filesystem>
+#include <sys/stat.h>
 
 void RegisterFileHandlers(TServantHandlers& h) {
   h.IFileManager_OpenFile = [](const TCall& call, const char* path, CORBA::Boolean create,
@@ -40,15 +39,9 @@ void RegisterFileHandlers(TServantHandlers& h) {
     changeTime = 0;
     const auto target = ResolveServerPath(call.state.filesDir, path ? path : "");
     if (!target) RefuseParam();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(*target, error)) return;
-    const auto bytes = std::filesystem::file_size(*target, error);
-    if (error) return;
-    const auto changed = std::filesystem::last_write_time(*target, error);
-    if (error) return;
-    // Nanoseconds would do as well; milliseconds are what the interface promises.
-    const auto sinceEpoch = std::chrono::clock_cast<std::chrono::system_clock>(changed).time_since_epoch();
-    size = static_cast<CORBA::LongLong>(bytes);
-    changeTime = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+    struct stat info {};
+    if (::stat(target->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    size = static_cast<CORBA::LongLong>(info.st_size);
+    changeTime = static_cast<CORBA::LongLong>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
   };
 }
