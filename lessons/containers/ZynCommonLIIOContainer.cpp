@@ -298,7 +298,11 @@ void TZynCommonLIIOContainer::ApplyItemRect(bool ApplyBounds, bool UseOwnScale) 
     const int bottom = int(DesignRect.Bottom * f);
     setGeometry(left, top, right - left, bottom - top);
   }
-  if (framePosition_) framePosition_->SetScale(Scale());
+  if (framePosition_) {
+    framePosition_->SetScale(Scale());
+    // The text shrinks or grows with its box.
+    framePosition_->ApplyTextScale();
+  }
 }
 
 void TZynCommonLIIOContainer::ScaleChanged() { ApplyItemRect(true, true); }

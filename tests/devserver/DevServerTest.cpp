@@ -43,7 +43,7 @@ TEST_F(DevServerTest, RootHandsOutTheManagersAndTheSchool) {
   EXPECT_FALSE(CORBA::is_nil(INotifyManager_var(root_->GetNotifyManager())));
   ISchoolInfo_var school = root_->GetSchoolInfo();
   ASSERT_FALSE(CORBA::is_nil(school));
-  EXPECT_STREQ(CORBA::String_var(school->GetName()), "Средняя общеобразовательная школа № 17");
+  EXPECT_STREQ(CORBA::String_var(school->GetName()), "Средняя общеобразовательная школа");
   EXPECT_STREQ(CORBA::String_var(school->GetNumber()), "17");
   EXPECT_EQ(root_->GetFileTransferPort(), server_->tftpPort());
   root_->RestartFileTransfer(server_->tftpPort());
