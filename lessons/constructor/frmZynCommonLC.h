@@ -128,6 +128,8 @@ class TfrmZynCommonLC : public TfrmZynCommonLForm {
   // Something typed or changed waits to be stored: an entry's comment or picture a failed save
   // left, the shown item's changes or a comment that differs. True when the server cannot tell.
   bool HasUnsavedChanges();
+  // The navigator index of the item the editor shows (its edits are there); else the current one.
+  int EditedItemIndex() const;
   void UpdateCaption() override;
   void UpdateVariantState() override;
   void SaveLessonItem(int Index) override;

@@ -186,7 +186,7 @@ bool TfrmZynCommonLC::HasUnsavedChanges() {
         item && (item->CommentChanged() || item->PictureChanged()))
       return true;
   TZynNavigatorOfLessonItem* current = nullptr;
-  if (!FindNavigatorItem(Navigator->CurrentIndex(), current) || !ItemEditor ||
+  if (!FindNavigatorItem(EditedItemIndex(), current) || !ItemEditor ||
       ItemEditor->ShownItemKey() != current->ObjectKey())
     return false;
   try {
@@ -216,8 +216,15 @@ void TfrmZynCommonLC::SaveChanges() {
     return;
   }
   THourglassCursor hourglass(true);
-  SaveLessonItem(Navigator->CurrentIndex());
+  SaveLessonItem(EditedItemIndex());
   Navigator->RenumberAllNow();
+}
+
+int TfrmZynCommonLC::EditedItemIndex() const {
+  if (!Navigator) return -1;
+  // A selection whose save of the item left failed moved on while the editor kept that item.
+  const int shown = ItemEditor && ItemEditor->ShownItemKey() != 0 ? Navigator->IndexOfKey(ItemEditor->ShownItemKey()) : -1;
+  return shown >= 0 ? shown : Navigator->CurrentIndex();
 }
 
 void TfrmZynCommonLC::SectionChanged(std::int32_t Section, std::int32_t Param) {

@@ -19,7 +19,7 @@ TEST(WholeRtf, OnlyADocumentWithAllItsGroupsClosedIsWhole) {
       {"{\\rtf1 Текст\\par}", true},
       {"  {\\rtf1 a}\r\n", true},
       {"{\\rtf1 {\\b a}\\} b\\{}", true},             // escaped braces count for nothing
-      {"{\\rtf1 {\\*\\bin3 }}}x}", true},              // \bin data may hold braces
+      {"{\\rtf1 {\\*\\bin3 }}}x}}", true},             // \bin data may hold braces
       {"{\\rtf1 {\\b a}", false},                      // cut short
       {"{\\rtf1 a}}", false},                          // more closed than opened
       {"{\\rtf1 a} b", false},                         // text after the document
@@ -96,7 +96,7 @@ TEST_F(EditorSavingTest, ATextChangedOnTheServerIsOverwrittenOnlyWhenTheUserSays
   EXPECT_EQ(copy, server);
 
   // Someone else stored meanwhile; the user keeps his text.
-  OtherWriterStores("{\\rtf1\\ansi Чужой текст, записанный другим учителем\\par}");
+  OtherWriterStores("{\\rtf1\\ansi Text stored by another teacher meanwhile\\par}");
   Type(QStringLiteral("моё "));
   control_->ResetCallCounts();
   answer_ = mrYes;
@@ -108,7 +108,8 @@ TEST_F(EditorSavingTest, ATextChangedOnTheServerIsOverwrittenOnlyWhenTheUserSays
   EXPECT_FALSE(editor_->IsModified());
 
   // Again, and this time he takes the server's text: nothing is written, the server's is shown.
-  const QByteArray theirs = "{\\rtf1\\ansi Другой текст с сервера\\par}";
+  // (Plain Latin letters: the RTF's bytes are read as Windows-1251.)
+  const QByteArray theirs = "{\\rtf1\\ansi Another text from the server\\par}";
   OtherWriterStores(theirs);
   Type(QStringLiteral("не нужно "));
   control_->ResetCallCounts();
@@ -118,7 +119,7 @@ TEST_F(EditorSavingTest, ATextChangedOnTheServerIsOverwrittenOnlyWhenTheUserSays
   EXPECT_EQ(Calls("IFileManager.OpenFile"), 0);
   EXPECT_EQ(ServerText(), theirs);
   ASSERT_NE(Container()->RichEdit(), nullptr);
-  EXPECT_TRUE(Container()->RichEdit()->toPlainText().contains(QStringLiteral("Другой текст с сервера")))
+  EXPECT_TRUE(Container()->RichEdit()->toPlainText().contains(QStringLiteral("Another text from the server")))
       << Container()->RichEdit()->toPlainText().toStdString();
   EXPECT_FALSE(editor_->IsModified());
 }
