@@ -54,7 +54,9 @@ TZynLCCommonLessonTestItemsBox::~TZynLCCommonLessonTestItemsBox() {
 
 // The editor's QObject part may outlive its TZynLCLIEditor part (the box goes with the editor's
 // children, after the editor's own destructor): only a checked cast of the live object names it.
-TZynLCLIEditor* TZynLCCommonLessonTestItemsBox::Editor() const { return qobject_cast<TZynLCLIEditor*>(editor_.data()); }
+TZynLCLIEditor* TZynLCCommonLessonTestItemsBox::Editor() const {
+  return qobject_cast<TZynLCLIEditor*>(editor_.data());
+}
 
 TfrmZynLCLILiteContainerControl* TZynLCCommonLessonTestItemsBox::ItemPalette() const { return itemPalette_; }
 
@@ -193,7 +195,8 @@ void TZynLCCommonLessonTestItemsBox::DeselectForRemoval(TZynLCLTCommonItemContai
 }
 
 void TZynLCCommonLessonTestItemsBox::HandNewPart(TZynCommonLIIOContainer* Part) {
-  if (TZynLCLIEditor* editor = Editor(); editor && Part) editor->SetContainerIOObject(Part, IInfoObject::_nil());
+  if (TZynLCLIEditor* editor = Editor(); editor && Part)
+    editor->SetContainerIOObject(Part, IInfoObject::_nil());
 }
 
 void TZynLCCommonLessonTestItemsBox::DoRemoveItem(TZynLCLTCommonItemContainer* Item) {

@@ -223,7 +223,8 @@ void TfrmZynCommonLC::SaveChanges() {
 int TfrmZynCommonLC::EditedItemIndex() const {
   if (!Navigator) return -1;
   // A selection whose save of the item left failed moved on while the editor kept that item.
-  const int shown = ItemEditor && ItemEditor->ShownItemKey() != 0 ? Navigator->IndexOfKey(ItemEditor->ShownItemKey()) : -1;
+  const int shown =
+      ItemEditor && ItemEditor->ShownItemKey() != 0 ? Navigator->IndexOfKey(ItemEditor->ShownItemKey()) : -1;
   return shown >= 0 ? shown : Navigator->CurrentIndex();
 }
 

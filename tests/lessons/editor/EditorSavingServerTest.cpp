@@ -18,11 +18,11 @@ TEST(WholeRtf, OnlyADocumentWithAllItsGroupsClosedIsWhole) {
   const std::pair<const char*, bool> cases[] = {
       {"{\\rtf1 Текст\\par}", true},
       {"  {\\rtf1 a}\r\n", true},
-      {"{\\rtf1 {\\b a}\\} b\\{}", true},             // escaped braces count for nothing
-      {"{\\rtf1 {\\*\\bin3 }}}x}}", true},             // \bin data may hold braces
-      {"{\\rtf1 {\\b a}", false},                      // cut short
-      {"{\\rtf1 a}}", false},                          // more closed than opened
-      {"{\\rtf1 a} b", false},                         // text after the document
+      {"{\\rtf1 {\\b a}\\} b\\{}", true},   // escaped braces count for nothing
+      {"{\\rtf1 {\\*\\bin3 }}}x}}", true},  // \bin data may hold braces
+      {"{\\rtf1 {\\b a}", false},           // cut short
+      {"{\\rtf1 a}}", false},               // more closed than opened
+      {"{\\rtf1 a} b", false},              // text after the document
       {"Файл не найден", false},
       {"", false},
   };
@@ -102,7 +102,8 @@ TEST_F(EditorSavingTest, ATextChangedOnTheServerIsOverwrittenOnlyWhenTheUserSays
   answer_ = mrYes;
   editor_->SaveItem();
   ASSERT_EQ(questions_.size(), 1);
-  EXPECT_TRUE(questions_[0].startsWith(QStringLiteral("Текст изменён на сервере другим пользователем"))) << questions_[0].toStdString();
+  EXPECT_TRUE(questions_[0].startsWith(QStringLiteral("Текст изменён на сервере другим пользователем")))
+      << questions_[0].toStdString();
   EXPECT_EQ(Calls("IFileManager.OpenFile"), 1);
   EXPECT_EQ(ServerText(), Container()->RichEdit()->SaveRtf());
   EXPECT_FALSE(editor_->IsModified());
