@@ -11,12 +11,21 @@ class TServerState;
 class TReferences;
 struct TServantHandlers;
 
-// One call on a default servant: the server and the store id of the target object.
+// One call on a default servant: the server, the store id of the target object and who calls:
+// the session the target reference acts for and its user, both 0 for a call without an open
+// session (it may read public content and changes nothing).
 struct TCall {
   TServerState& state;
   std::int32_t self;
   const char* operation;  // "Interface.Operation"
+  std::int32_t session = 0;
+  std::int32_t user = 0;
 };
+
+// The caller's user; NO_PERMISSION for a call without a session.
+std::int32_t RequireCaller(const TCall& call);
+// The caller must be user (a user's own data); NO_PERMISSION otherwise, also for user 0.
+void RequireCallerIs(const TCall& call, std::int32_t user);
 
 // The store id of a reference passed in by a client; 0 for nil.
 std::int32_t IdOf(const TCall& call, CORBA::Object_ptr object);

@@ -34,3 +34,15 @@ IActiveUser_var FindSession(IUserManager_ptr users, CORBA::Long number) {
   }
   return IActiveUser::_nil();
 }
+
+IVarnel_var ConnectSessionRoot(const DevServer& server, CORBA::Long number) {
+  IVarnel_var root = ConnectRoot(server);
+  if (CORBA::is_nil(root)) return root;
+  try {
+    IUserManager_var users = root->GetUserManager();
+    IActiveUser_var session = FindSession(users, number);
+    return CORBA::is_nil(session) ? IVarnel::_nil() : session->GetSessionRoot();
+  } catch (const CORBA::SystemException&) {
+    return IVarnel::_nil();
+  }
+}

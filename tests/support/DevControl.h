@@ -19,3 +19,7 @@ IVarnel_var ConnectRoot(const DevServer& server);
 
 // The active session with that number, as a client finds it; nil when there is none.
 IActiveUser_var FindSession(IUserManager_ptr users, CORBA::Long number);
+
+// The root as session number sees it (IActiveUser.GetSessionRoot): every object reached
+// through it acts for that session's user. Nil when the server or the session is not there.
+IVarnel_var ConnectSessionRoot(const DevServer& server, CORBA::Long number);

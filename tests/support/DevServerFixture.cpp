@@ -31,5 +31,8 @@ void TDevServerFixture::ConnectServer(DevServer& server) {
   sessionNumber_ = server.sessions().front();
   IActiveUser_var session = FindSession(users_, sessionNumber_);
   ASSERT_FALSE(CORBA::is_nil(session));
+  root_ = session->GetSessionRoot();
+  ASSERT_FALSE(CORBA::is_nil(root_));
+  users_ = root_->GetUserManager();
   user_ = session->GetUser();
 }
