@@ -4,6 +4,10 @@
 #include <charconv>
 #include <set>
 #include <string>
+#include <string_view>
+
+#include <omniORB4/IIOP.h>
+#include <omniORB4/omniIOR.h>
 
 #include "DevServants.hh"
 #include "ServerState.h"
@@ -97,6 +101,22 @@ TReferences::TReferences(CORBA::ORB_ptr orb, PortableServer::POA_ptr rootPoa, TS
   }
   for (CORBA::ULong i = 0; i < policies.length(); ++i) policies[i]->destroy();
 
+  // What every key of a POA starts with: a reference's key without its object id.
+  for (const auto& [repoId, poa] : poas_) {
+    PortableServer::ObjectId_var oid = PoaObjectId(1);
+    CORBA::Object_var probe = poa->create_reference_with_id(oid.in(), repoId.c_str());
+    omniIOR_var ior = probe->_PR_getobj()->_getIOR();
+    const IOP::TaggedProfileList& profiles = ior->iopProfiles();
+    for (CORBA::ULong i = 0; i < profiles.length(); ++i) {
+      if (profiles[i].tag != IOP::TAG_INTERNET_IOP) continue;
+      IIOP::ProfileBody body;
+      IIOP::unmarshalProfile(profiles[i], body);
+      std::string key(reinterpret_cast<const char*>(body.object_key.get_buffer()), body.object_key.length());
+      if (!key.empty() && key.back() == '1') keyPrefixes_.push_back(key.substr(0, key.size() - 1));
+      break;
+    }
+  }
+
   CORBA::Object_var current = orb->resolve_initial_references("POACurrent");
   current_ = PortableServer::Current::_narrow(current);
 }
@@ -161,4 +181,18 @@ std::int32_t TReferences::CurrentSession() const {
   } catch (const PortableServer::Current::NoContext&) {
     return 0;
   }
+}
+
+std::int32_t TReferences::IdOfKey(const unsigned char* key, std::size_t size) const {
+  const std::string_view text(reinterpret_cast<const char*>(key), size);
+  for (const std::string& prefix : keyPrefixes_) {
+    if (!text.starts_with(prefix)) continue;
+    const std::string_view rest = text.substr(prefix.size());
+    PortableServer::ObjectId oid(static_cast<CORBA::ULong>(rest.size()));
+    oid.length(static_cast<CORBA::ULong>(rest.size()));
+    for (CORBA::ULong i = 0; i < oid.length(); ++i) oid[i] = static_cast<CORBA::Octet>(rest[i]);
+    const auto parsed = ParseObjectId(oid);
+    if (parsed) return parsed->id;
+  }
+  return 0;
 }

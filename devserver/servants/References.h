@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TServerState;
 
@@ -36,10 +37,14 @@ class TReferences {
   std::int32_t CurrentId() const;
   // The session the current upcall's reference acts for; 0 for none or outside an upcall.
   std::int32_t CurrentSession() const;
+  // The store id an object key (as a request carries it) names in one of the POAs; 0 for a key
+  // of no POA of ours, cut short or with a malformed or unknown id.
+  std::int32_t IdOfKey(const unsigned char* key, std::size_t size) const;
 
  private:
   TServerState& state_;
   std::map<std::string, PortableServer::POA_var> poas_;  // by repository id
+  std::vector<std::string> keyPrefixes_;                  // each POA's object keys before the id
   PortableServer::Current_var current_;
 
   CORBA::Object_ptr MakeWith(std::int32_t session, std::int32_t id, const std::string& repoId,

@@ -7,6 +7,9 @@
 #include <type_traits>
 #include <variant>
 
+#include <omniORB4/callHandle.h>
+#include <localIdentity.h>
+
 #include "ServerState.h"
 
 namespace {
@@ -81,6 +84,13 @@ std::int32_t IdOf(const TCall& call, CORBA::Object_ptr object) { return call.sta
 const TReferences& Refs(const TCall& call) { return *call.state.refs; }
 
 void RefuseParam() { throw CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO); }
+
+void RequireKnownTarget(TServerState& state, omniCallHandle& handle) {
+  const omniLocalIdentity* target = handle.localId();
+  const std::int32_t id =
+      target ? state.refs->IdOfKey(target->key(), static_cast<std::size_t>(target->keysize())) : 0;
+  if (id == 0 || !state.store.Exists(id)) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
+}
 
 std::int32_t RequireCaller(const TCall& call) {
   if (call.user == 0) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);

@@ -34,6 +34,11 @@ const TReferences& Refs(const TCall& call);
 // Raises BAD_PARAM: a client passed something the operation cannot take.
 [[noreturn]] void RefuseParam();
 
+// Raises OBJECT_NOT_EXIST unless the object key of the request handle carries names a stored
+// object. For a request whose operation the servant's interface lacks: a key cut short or with a
+// malformed or unknown id names no object, and that comes before the operation.
+void RequireKnownTarget(TServerState& state, omniCallHandle& handle);
+
 // The base of the generated implementation classes (a virtual base of all of them): which
 // object a call is for, and the plain attribute reads and writes the generated getters and
 // setters are made of. A read of an attribute the object lacks, or holds as another kind of
@@ -162,6 +167,14 @@ template <class TImpl>
 class TServant final : public TImpl {
  public:
   explicit TServant(TServerState& state) : state_(state) {}
+
+  // The interface's own operations check their target when they begin (TServantBase::Begin);
+  // any other operation is told apart here.
+  CORBA::Boolean _dispatch(omniCallHandle& handle) override {
+    if (TImpl::_dispatch(handle)) return true;
+    RequireKnownTarget(state_, handle);
+    return false;
+  }
 
  private:
   TServerState& State() const override { return state_; }
