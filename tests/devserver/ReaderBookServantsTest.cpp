@@ -65,7 +65,7 @@ TEST_F(ReaderBookServantsTest, EachReaderGetsHisOwnRecordsOnly) {
     EXPECT_THROW(TReaderBookMarkList_var(shortBook->GetBookMarks(other)), CORBA::NO_PERMISSION);
     EXPECT_THROW(TReaderBookNoteList_var(shortBook->GetNotes(other)), CORBA::NO_PERMISSION);
   }
-  IReaderBook_var plainBook = Find<IReaderBook>(IVarnel_var(ConnectRoot(*server_)), kShortBook);
+  IReaderBook_var plainBook = Find<IReaderBook>(IVarnel_var(ConnectPlainRoot(*server_)), kShortBook);
   EXPECT_THROW(TReaderBookMarkList_var(plainBook->GetBookMarks(teacher2_)), CORBA::NO_PERMISSION);
 
   TReaderBookMarkList_var marks = Find<IReaderBook>(root_, kLongBook)->GetBookMarks(teacher1_);

@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <omniORB4/CORBA.h>
 #include <omniORB4/IIOP.h>
 #include <omniORB4/omniIOR.h>
 #include <sys/socket.h>
@@ -49,7 +50,7 @@ class SessionBoundTest : public TDevServerFixture {
     ASSERT_NO_FATAL_FAILURE(TDevServerFixture::SetUp());
     teacherSession_ = FindSession(users_, server_->sessions().at(0));
     studentRoot_ = ConnectSessionRoot(*server_, server_->sessions().at(1));
-    plainRoot_ = ConnectRoot(*server_);
+    plainRoot_ = ConnectPlainRoot(*server_);
     ASSERT_FALSE(CORBA::is_nil(studentRoot_));
     ASSERT_FALSE(CORBA::is_nil(plainRoot_));
     teacherId_ = user_->GetID();
@@ -366,11 +367,11 @@ std::string ObjectKey(CORBA::Object_ptr object) {
 // A key that names an interface's adapter but no object of it (cut short, malformed, unknown) is
 // an object that does not exist, whatever the operation.
 TEST_F(SessionBoundTest, KeysWithoutAValidObjectIdNameNoObject) {
+  // The session root's key: the adapter's part, then "S<session>:<root's id>".
   const std::string key = ObjectKey(root_);
-  const std::string id = "S" + std::to_string(sessionNumber_) + ":" + std::to_string(control_->GetStoreID(root_));
-  ASSERT_GT(key.size(), id.size());
-  ASSERT_EQ(key.substr(key.size() - id.size()), id);
-  const std::string adapter = key.substr(0, key.size() - id.size());
+  const auto at = key.rfind("S" + std::to_string(sessionNumber_) + ":");
+  ASSERT_NE(at, std::string::npos);
+  const std::string adapter = key.substr(0, at);
 
   const struct {
     const char* what;

@@ -22,7 +22,7 @@ void TDevServerFixture::StartServer(DevServer::Options options) {
 
 void TDevServerFixture::ConnectServer(DevServer& server) {
   server_ = &server;
-  root_ = ConnectRoot(server);
+  root_ = ConnectPlainRoot(server);
   ASSERT_FALSE(CORBA::is_nil(root_));
   control_ = ConnectControl(server);
   ASSERT_FALSE(CORBA::is_nil(control_));
