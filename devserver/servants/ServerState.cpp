@@ -160,7 +160,19 @@ void TServerState::RequireMayChange(std::int32_t id, std::int32_t caller) const 
     if (info->owner != caller) Refuse();
     return;
   }
-  if (MakerOf(id) != caller) Refuse();
+  if (IsUserObject(id)) {
+    if (MakerOf(id) != caller) Refuse();
+    return;
+  }
+  // Content that is nobody's: what users own elsewhere (lessons, folders, documents, records,
+  // options) is the maker's here; the school's own data (classes, users, ...) stays as before.
+  static const char* const owned[] = {ITheme::_PD_repoId,          ILinkObject::_PD_repoId,
+                                      IReaderBookMark::_PD_repoId, IReaderBookNote::_PD_repoId,
+                                      IOrganiserObject::_PD_repoId, IOptionsObject::_PD_repoId};
+  if (IsLessonObject(id)) Refuse();
+  for (const char* repoId : owned) {
+    if (RepoIdIsA(info->repoId, repoId)) Refuse();
+  }
 }
 
 void TServerState::RequireUserObject(std::int32_t id, std::int32_t caller) const {

@@ -63,8 +63,9 @@ class TServerState {
   //
   // The caller may stage and store id: it is no supplied content (IsTal), and it is the caller's
   // own (its owner), or nobody's yet and made by the caller (CreateObject, Copy, new records).
-  // Everything that is nobody's and was not made at run time is the server's: the root, managers,
-  // school, roles, users, sessions, lists and the content.
+  // Lessons and their parts, folders, documents (file objects, links), reader and organiser
+  // records and options that came with the content without an owner are nobody's to change; the
+  // school's other data (classes, users, ...) any caller with a session may store.
   void RequireMayChange(std::int32_t id, std::int32_t caller) const;
   // id must be user-made (see CreateUserObject), not supplied content (IsTal), and the caller's,
   // or never stored yet and made by the caller (a client's new object that it drops again).
