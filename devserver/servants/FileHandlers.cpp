@@ -1,5 +1,5 @@
-// IFileManager: clients write files into the server's files folder. The calls name no
-// session, so uploads are bounded for all clients together (see TFileUploads).
+// IFileManager: clients write files into the server's files folder. An upload is its session's
+// own; uploads are bounded for all clients together (see TFileUploads).
 #include "Handlers.h"
 #include "ServerPaths.h"
 #include "ServerState.h"
@@ -9,10 +9,16 @@
 void RegisterFileHandlers(TServantHandlers& h) {
   h.IFileManager_OpenFile = [](const TCall& call, const char* path, CORBA::Boolean create,
                                CORBA::Long /*mode*/) -> CORBA::Long {
+    const std::int32_t caller = RequireCaller(call);
     std::int32_t handle = 0;
-    switch (call.state.uploads.Open(path ? path : "", create, &handle)) {
+    const auto mayWrite = [&](const std::filesystem::path& relative) {
+      return call.state.MayWriteFile(relative, caller);
+    };
+    switch (call.state.uploads.Open(path ? path : "", create, call.session, &handle, mayWrite)) {
       case TFileUploads::TResult::Ok:
         return handle;
+      case TFileUploads::TResult::Refused:
+        throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
       case TFileUploads::TResult::BadPath:
       case TFileUploads::TResult::NoFile:
         RefuseParam();
@@ -26,11 +32,12 @@ void RegisterFileHandlers(TServantHandlers& h) {
   h.IFileManager_WriteFile = [](const TCall& call, CORBA::Long handle, const TByteSeq& data,
                                 CORBA::LongLong count) {
     if (count < 0 || static_cast<CORBA::ULongLong>(count) > data.length()) RefuseParam();
-    if (!call.state.uploads.Write(handle, data.get_buffer(), static_cast<std::size_t>(count))) RefuseParam();
+    if (!call.state.uploads.Write(handle, call.session, data.get_buffer(), static_cast<std::size_t>(count)))
+      RefuseParam();
   };
 
   h.IFileManager_CloseFile = [](const TCall& call, CORBA::Long handle) {
-    if (!call.state.uploads.Close(handle)) RefuseParam();
+    if (!call.state.uploads.Close(handle, call.session)) RefuseParam();
   };
 
   h.IFileManager_GetFileVersion = [](const TCall& call, const char* path, CORBA::LongLong& size,
