@@ -5,6 +5,8 @@
 //
 //   bench_notify [--records N] [--batch N] [--subscribers N] [--idle-seconds S]
 
+#include "BenchReport.h"
+
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -61,6 +63,7 @@ double CpuSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::StartRun();
   QCoreApplication app(argc, argv);
   int records = 100000;
   int batch = 5000;

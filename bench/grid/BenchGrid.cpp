@@ -11,6 +11,8 @@
 // development server taking 1,000 rename records, printing records per second (no target).
 //
 //   bench_grid [--lists-only]
+#include "BenchReport.h"
+
 #include "grid/CommonWMMouseWheel.h"
 #include "grid/DSCellList.h"
 #include "grid/DSRowList.h"
@@ -49,13 +51,15 @@
 #include <QWheelEvent>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <algorithm>
 #include <functional>
 
 namespace {
 
-constexpr int kRows = 100000;
+// Rows of the fill runs; --rows N changes it (for profiling a smaller count).
+int rowCount = 100000;
 constexpr int kColumns = 3;
 constexpr int kRowHeight = 21;
 constexpr int kColumnWidth = 260;
@@ -139,7 +143,7 @@ TResult RunGrid() {
   grid->TextPainter->EndEllipsis = true;
   grid->resize(800, 600);
   grid->Rows->BeginUpdate();
-  for (int i = 0; i < kRows; ++i) {
+  for (int i = 0; i < rowCount; ++i) {
     auto row = MakeElement<TTextDSRow>(grid.get());
     row->SetHeight(kRowHeight);
     for (int c = 0; c < kColumns; ++c) {
@@ -150,7 +154,7 @@ TResult RunGrid() {
     }
     grid->Rows->Add(std::move(row));
   }
-  grid->SetFirstFixedBottomRow(kRows);
+  grid->SetFirstFixedBottomRow(rowCount);
   grid->Rows->EndUpdate();
   grid->show();
   QApplication::processEvents();
@@ -176,8 +180,8 @@ TResult RunTable() {
   r.baseKb = ResidentKb();
   QElapsedTimer timer;
   timer.start();
-  auto model = std::make_unique<QStandardItemModel>(kRows, kColumns);
-  for (int i = 0; i < kRows; ++i) {
+  auto model = std::make_unique<QStandardItemModel>(rowCount, kColumns);
+  for (int i = 0; i < rowCount; ++i) {
     for (int c = 0; c < kColumns; ++c) model->setItem(i, c, new QStandardItem(CellText(i, c)));
   }
   QTableView view;
@@ -226,7 +230,7 @@ TResult RunList() {
   list->SetColor(0xFFFFFF);
   list->resize(800, 600);
   list->Rows->BeginUpdate();
-  for (int i = 0; i < kRows; ++i) {
+  for (int i = 0; i < rowCount; ++i) {
     auto data = std::make_unique<TCustomRowData>();
     data->Name = ListText(i);
     list->AddRow(std::move(data));
@@ -267,8 +271,8 @@ TResult RunListView() {
   QElapsedTimer timer;
   timer.start();
   QStringList strings;
-  strings.reserve(kRows);
-  for (int i = 0; i < kRows; ++i) strings << ListText(i);
+  strings.reserve(rowCount);
+  for (int i = 0; i < rowCount; ++i) strings << ListText(i);
   auto model = std::make_unique<QStringListModel>(strings);
   QListView view;
   view.setItemDelegate(new TRowHeightDelegate(&view));
@@ -441,7 +445,7 @@ int ReportLists(const char* Self) {
     return 2;
   }
   const double ratio = list.scrollMs / view.scrollMs;
-  std::printf("\n%d list rows (number, name, delete cells), 800 x 600, %d bar positions + %d wheel steps\n", kRows,
+  std::printf("\n%d list rows (number, name, delete cells), 800 x 600, %d bar positions + %d wheel steps\n", rowCount,
               kBarSteps, kWheelSteps);
   std::printf("%-22s %12s %12s\n", "", "TCustomDSList", "QListView");
   std::printf("%-22s %10.0f ms %10.0f ms\n", "fill", list.fillMs, view.fillMs);
@@ -455,7 +459,9 @@ int ReportLists(const char* Self) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--side") == 0) return RunSide(argc, argv, argv[2]);
+  bench::StartRun();
+  if (argc >= 5 && std::strcmp(argv[3], "--rows") == 0) rowCount = std::max(1, std::atoi(argv[4]));
+  if (argc >= 3 && std::strcmp(argv[1], "--side") == 0) return RunSide(argc, argv, argv[2]);
   if (argc == 2 && std::strcmp(argv[1], "--renames") == 0) return RunRenames(argc, argv);
   const bool listsOnly = argc == 2 && std::strcmp(argv[1], "--lists-only") == 0;
   int lists = ReportLists(argv[0]);
@@ -477,7 +483,7 @@ int main(int argc, char** argv) {
   const double scrollRatio = grid.scrollMs / table.scrollMs;
   const double memoryRatio = double(grid.residentKb) / double(table.residentKb);
   const double addedRatio = double(grid.residentKb - grid.baseKb) / double(table.residentKb - table.baseKb);
-  std::printf("%d rows x %d text cells, 800 x 600, %d bar positions + %d wheel steps, repaint after each\n", kRows,
+  std::printf("%d rows x %d text cells, 800 x 600, %d bar positions + %d wheel steps, repaint after each\n", rowCount,
               kColumns, kBarSteps, kWheelSteps);
   std::printf("%-22s %12s %12s\n", "", "TTextDSGrid", "QTableView");
   std::printf("%-22s %10.0f ms %10.0f ms\n", "fill", grid.fillMs, table.fillMs);
