@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
   std::vector<CORBA::Long> objects;
   for (int i = 0; i < 50; ++i) {
     IBaseObject_var object = ServerRoot->CreateObject(kClass);
+    // A new object has its server ID (and records about it are accepted) once it is stored.
+    object->Update(CurrentUser);
     objects.push_back(object->GetID());
   }
 
@@ -181,7 +183,8 @@ int main(int argc, char** argv) {
     RunFor(idleSeconds * 1000);
     const double used = CpuSeconds() - before;
     const double wall = double(clock.elapsed()) / 1000;
-    std::printf("idle: %.3f s CPU in %.1f s (%.3f%% of one core)\n", used, wall, 100 * used / wall);
+    bench::RatioLine("idle: %.3f s CPU in %.1f s, %.3f%% of one core (CPU to wall ratio %.5f, target under 0.01)",
+                     used, wall, 100 * used / wall, used / wall);
     listener->Unregister();
     FreeClientMessageManager();
   }

@@ -68,55 +68,67 @@ void TCustomDSListNameCell::PrepareFont() {
   TextPainter->Alignment = TOV_RTTextPainter::taLeft;
 }
 
-void TCustomDSListNameCell::UpdateLayout() {
+const QString& TCustomDSListNameCell::ShortText() {
   if (!TextPainter) {
-    ShortText.clear();
-    return;
+    shortText_.clear();
+    return shortText_;
   }
   QString name;
   GetName(name);
   TDSRect r;
   GetNameRect(r);
-  if (name == laidName_ && r.Width() == laidWidth_ && Active == laidActive_) return;
+  if (name == laidName_ && r.Width() == laidWidth_ && Active == laidActive_) return shortText_;
   laidName_ = name;
   laidWidth_ = r.Width();
   laidActive_ = Active;
-  ShortText.clear();
+  // The painter's font comes back as it was: a paint may be under way.
+  const QFont oldFont = TextPainter->Font();
+  const std::uint32_t oldColor = TextPainter->FontColor;
+  MakeShortText(shortText_);
+  TextPainter->SetFont(oldFont);
+  TextPainter->FontColor = oldColor;
+  return shortText_;
+}
+
+void TCustomDSListNameCell::MakeShortText(QString& Result) {
+  Result.clear();
   PrepareFont();
+  QString name;
+  GetName(name);
+  TDSRect r;
+  GetNameRect(r);
   if (TextPainter->Metrics().horizontalAdvance(name) >= r.Width() - 5) {
-    GetShortStringByWidth(ShortText, name, r.Width(), TextPainter->Font());
+    GetShortStringByWidth(Result, name, r.Width(), TextPainter->Font());
   }
 }
 
 void TCustomDSListNameCell::Paint() {
-  PrepareFont();
   QString name;
   GetName(name);
-  // A rename since the last layout: shorten against the new name.
-  if (name != Text) {
-    SetText(name);
-    UpdateLayout();
-    PrepareFont();
-  }
+  // A rename since the name was taken: the text follows.
+  if (name != Text) SetText(name);
+  const QString& shortText = ShortText();
+  PrepareFont();
   TDSRect r;
   GetNameRect(r);
   QString shown;
-  DrawText(r, ShortText.isEmpty() ? name : ShortText, 0, false, shown);
+  DrawText(r, shortText.isEmpty() ? name : shortText, 0, false, shown);
 }
 
 void TCustomDSListNameCell::GetActionRect(TDSRect& Rect) {
   Rect = {};
   if (!TextPainter) return;
+  const QString& shortText = ShortText();
   PrepareFont();
   QString name;
   GetName(name);
-  const QString shown = ShortText.isEmpty() ? name : ShortText;
+  const QString shown = shortText.isEmpty() ? name : shortText;
   const QFontMetrics& m = TextPainter->Metrics();
   GetAlignedActionRect(Bounds(), m.horizontalAdvance(shown), m.height(), false, Rect);
 }
 
 void TCustomDSListNameCell::GetActionHint(QString& Hint) {
-  if (ShortText.isEmpty()) Hint.clear();
+  if (ShortText().isEmpty()) Hint.clear();
   else GetName(Hint);
 }
 
