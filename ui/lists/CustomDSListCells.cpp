@@ -10,12 +10,39 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 constexpr std::uint32_t kLinkColor = 0x9E632A;
 constexpr std::uint32_t kGreyText = 0x646464;
 
 bool RowSelected(const TCommonDSRow* Row) { return Row && Row->GetSelected(); }
+
+// Whether a text surely fits Width in the metrics' font without shaping it: the sum of its
+// characters' own advances (kept per font for the first 0x500 code points, Latin and
+// Cyrillic), with a pixel of room per eight characters for kerning, stays below Width. False
+// means "measure it".
+bool SurelyFits(const QString& Text, const QFontMetrics& Metrics, const QFont& Font, int Width) {
+  static QFont cachedFont;
+  static std::vector<std::int16_t> advances;
+  if (advances.empty() || !(Font == cachedFont)) {
+    cachedFont = Font;
+    advances.assign(0x500, -1);
+  }
+  int sum = Text.size() / 8 + 1;
+  for (const QChar c : Text) {
+    const char16_t u = c.unicode();
+    if (u >= advances.size()) return false;
+    std::int16_t& advance = advances[u];
+    if (advance < 0) advance = std::int16_t(std::max(Metrics.horizontalAdvance(c), 0));
+    sum += advance;
+    if (sum >= Width) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -97,6 +124,8 @@ void TCustomDSListNameCell::MakeShortText(QString& Result) {
   GetName(name);
   TDSRect r;
   GetNameRect(r);
+  // Most names fit: shaping each on its first paint would double the cost of drawing it.
+  if (SurelyFits(name, TextPainter->Metrics(), TextPainter->Font(), r.Width() - 5)) return;
   if (TextPainter->Metrics().horizontalAdvance(name) >= r.Width() - 5) {
     GetShortStringByWidth(Result, name, r.Width(), TextPainter->Font());
   }
