@@ -26,10 +26,11 @@ bool RowSelected(const TCommonDSRow* Row) { return Row && Row->GetSelected(); }
 // Cyrillic), with a pixel of room per eight characters for kerning, stays below Width. False
 // means "measure it".
 bool SurelyFits(const QString& Text, const QFontMetrics& Metrics, const QFont& Font, int Width) {
-  static QFont cachedFont;
+  // Never destroyed: a font must not outlive the application object.
+  static QFont* cachedFont = new QFont;
   static std::vector<std::int16_t> advances;
-  if (advances.empty() || !(Font == cachedFont)) {
-    cachedFont = Font;
+  if (advances.empty() || !(Font == *cachedFont)) {
+    *cachedFont = Font;
     advances.assign(0x500, -1);
   }
   int sum = Text.size() / 8 + 1;
