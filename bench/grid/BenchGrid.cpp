@@ -501,6 +501,8 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--renames") == 0) return RunRenames(argc, argv);
   const bool listsOnly = argc == 2 && std::strcmp(argv[1], "--lists-only") == 0;
   int lists = ReportLists(argv[0]);
+  // The rename run's child writes to the same output.
+  std::fflush(stdout);
   {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
