@@ -5,6 +5,8 @@
 //
 //   bench_notify [--records N] [--batch N] [--subscribers N] [--idle-seconds S]
 
+#include "BenchReport.h"
+
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -61,6 +63,7 @@ double CpuSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::StartRun();
   QCoreApplication app(argc, argv);
   int records = 100000;
   int batch = 5000;
@@ -105,6 +108,8 @@ int main(int argc, char** argv) {
   std::vector<CORBA::Long> objects;
   for (int i = 0; i < 50; ++i) {
     IBaseObject_var object = ServerRoot->CreateObject(kClass);
+    // A new object has its server ID (and records about it are accepted) once it is stored.
+    object->Update(CurrentUser);
     objects.push_back(object->GetID());
   }
 
@@ -178,7 +183,8 @@ int main(int argc, char** argv) {
     RunFor(idleSeconds * 1000);
     const double used = CpuSeconds() - before;
     const double wall = double(clock.elapsed()) / 1000;
-    std::printf("idle: %.3f s CPU in %.1f s (%.3f%% of one core)\n", used, wall, 100 * used / wall);
+    bench::RatioLine("idle: %.3f s CPU in %.1f s, %.3f%% of one core (CPU to wall ratio %.5f, target under 0.01)",
+                     used, wall, 100 * used / wall, used / wall);
     listener->Unregister();
     FreeClientMessageManager();
   }

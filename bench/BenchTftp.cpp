@@ -5,6 +5,8 @@
 //
 // --in-process serves the file with an in-process TTftpServer instead of the dev server.
 
+#include "BenchReport.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -58,6 +60,7 @@ double BestSeconds(int rounds, Download download) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::StartRun();
   QCoreApplication app(argc, argv);
   int rounds = 5;
   std::size_t sizeMiB = 50;
@@ -157,8 +160,8 @@ int main(int argc, char** argv) {
   std::printf("TTftpClient: %8.3f s  %8.1f MiB/s\n", clientSeconds, mib / clientSeconds);
   std::printf("curl:        %8.3f s  %8.1f MiB/s\n", curlSeconds, mib / curlSeconds);
   std::printf("curl, 65464-byte blocks: %8.3f s  %8.1f MiB/s\n", curlSameBlockSeconds, mib / curlSameBlockSeconds);
-  std::printf("ratio (client speed / curl speed): %.2f\n", curlSeconds / clientSeconds);
-  std::printf("ratio at the same block size: %.2f\n", curlSameBlockSeconds / clientSeconds);
+  bench::RatioLine("ratio (client speed / curl speed): %.2f (target >= 0.9)", curlSeconds / clientSeconds);
+  bench::RatioLine("ratio at the same block size: %.2f", curlSameBlockSeconds / clientSeconds);
   std::printf("copies identical: %s\n", same ? "yes" : "NO");
   return same ? 0 : 1;
 }

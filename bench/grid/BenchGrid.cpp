@@ -6,11 +6,14 @@
 // Targets: scroll and paint at most 1.0 x the table's time, memory at most 1.5 x.
 //
 // Two runs of the lists follow: a TCustomDSList of 100,000 rows (number, name and delete
-// cells) scrolled and painted the same way against a QListView over the same strings
-// (target: at most 1.0 x its time); and a TZynDSBaseObjectList of 10,000 disciplines on the
-// development server taking 1,000 rename records, printing records per second (no target).
+// cells) filled, scrolled and painted the same way against a QListView over the same strings
+// (targets: fill at most 2.0 x its time, scroll and paint at most 1.0 x, memory at most
+// 1.5 x); and a TZynDSBaseObjectList of 10,000 disciplines on the development server taking
+// 1,000 rename records (target: at least 2,000 records a second, the waits for polls taken out).
 //
-//   bench_grid [--lists-only]
+//   bench_grid [--lists-only]        bench_grid --side list|listview|grid|table [--rows N]
+#include "BenchReport.h"
+
 #include "grid/CommonWMMouseWheel.h"
 #include "grid/DSCellList.h"
 #include "grid/DSRowList.h"
@@ -49,13 +52,17 @@
 #include <QWheelEvent>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <algorithm>
 #include <functional>
 
 namespace {
 
-constexpr int kRows = 100000;
+// Rows of the fill runs; --rows N changes it (for profiling a smaller count).
+int rowCount = 100000;
+// --fill-only: a side run stops after filling (for profiling the fill).
+bool fillOnly = false;
 constexpr int kColumns = 3;
 constexpr int kRowHeight = 21;
 constexpr int kColumnWidth = 260;
@@ -139,7 +146,7 @@ TResult RunGrid() {
   grid->TextPainter->EndEllipsis = true;
   grid->resize(800, 600);
   grid->Rows->BeginUpdate();
-  for (int i = 0; i < kRows; ++i) {
+  for (int i = 0; i < rowCount; ++i) {
     auto row = MakeElement<TTextDSRow>(grid.get());
     row->SetHeight(kRowHeight);
     for (int c = 0; c < kColumns; ++c) {
@@ -150,7 +157,7 @@ TResult RunGrid() {
     }
     grid->Rows->Add(std::move(row));
   }
-  grid->SetFirstFixedBottomRow(kRows);
+  grid->SetFirstFixedBottomRow(rowCount);
   grid->Rows->EndUpdate();
   grid->show();
   QApplication::processEvents();
@@ -176,8 +183,8 @@ TResult RunTable() {
   r.baseKb = ResidentKb();
   QElapsedTimer timer;
   timer.start();
-  auto model = std::make_unique<QStandardItemModel>(kRows, kColumns);
-  for (int i = 0; i < kRows; ++i) {
+  auto model = std::make_unique<QStandardItemModel>(rowCount, kColumns);
+  for (int i = 0; i < rowCount; ++i) {
     for (int c = 0; c < kColumns; ++c) model->setItem(i, c, new QStandardItem(CellText(i, c)));
   }
   QTableView view;
@@ -226,7 +233,7 @@ TResult RunList() {
   list->SetColor(0xFFFFFF);
   list->resize(800, 600);
   list->Rows->BeginUpdate();
-  for (int i = 0; i < kRows; ++i) {
+  for (int i = 0; i < rowCount; ++i) {
     auto data = std::make_unique<TCustomRowData>();
     data->Name = ListText(i);
     list->AddRow(std::move(data));
@@ -239,6 +246,7 @@ TResult RunList() {
   list->repaint();
   r.fillMs = double(timer.nsecsElapsed()) / 1e6;
   r.residentKb = ResidentKb();
+  if (fillOnly) return r;
 
   TDSScrollBar* bar = list->VertScrollBar;
   TCommonWMMouseWheel::SetWheelTarget(list.get());
@@ -267,8 +275,8 @@ TResult RunListView() {
   QElapsedTimer timer;
   timer.start();
   QStringList strings;
-  strings.reserve(kRows);
-  for (int i = 0; i < kRows; ++i) strings << ListText(i);
+  strings.reserve(rowCount);
+  for (int i = 0; i < rowCount; ++i) strings << ListText(i);
   auto model = std::make_unique<QStringListModel>(strings);
   QListView view;
   view.setItemDelegate(new TRowHeightDelegate(&view));
@@ -282,6 +290,7 @@ TResult RunListView() {
   view.viewport()->repaint();
   r.fillMs = double(timer.nsecsElapsed()) / 1e6;
   r.residentKb = ResidentKb();
+  if (fillOnly) return r;
 
   QScrollBar* bar = view.verticalScrollBar();
   r.scrollMs = Scroll(
@@ -327,17 +336,31 @@ bool RunChild(const char* Self, const char* Side, TResult& Out) {
 constexpr int kObjects = 10000;
 constexpr int kRenames = 1000;
 
-// The disciplines, counting the records handled from the first one on.
+// The disciplines, counting the records handled from the first one on. The time the client
+// waits for the next poll is taken out: from the end of a record that left the fetched queue
+// empty to the start of the next record.
 class TBenchDisciplineList : public TDisciplineList {
  public:
   using TDisciplineList::TDisciplineList;
   void ObjectChanged(const TClientNotifyInfo& Info) override {
     if (handled == 0) firstRecord.start();
+    if (waitStart >= 0) waitedNs += firstRecord.nsecsElapsed() - waitStart;
+    waitStart = -1;
+    const qint64 start = firstRecord.nsecsElapsed();
     TDisciplineList::ObjectChanged(Info);
+    insideNs += firstRecord.nsecsElapsed() - start;
     ++handled;
+    lastNs = firstRecord.nsecsElapsed();
+    if (dynamic_cast<TClientNotifyManager&>(*ClientNotifyManager).QueuedCount() == 0) waitStart = lastNs;
+  }
+  void Reset() {
+    handled = 0;
+    waitStart = -1;
+    waitedNs = insideNs = lastNs = 0;
   }
   int handled = 0;
   QElapsedTimer firstRecord;
+  qint64 waitStart = -1, waitedNs = 0, insideNs = 0, lastNs = 0;
 };
 
 int RunRenames(int argc, char** argv) {
@@ -404,7 +427,7 @@ int RunRenames(int argc, char** argv) {
                               dynamic_cast<TClientNotifyManager&>(*ClientNotifyManager).Subscribed(); },
                  5000);
     RunLoopFor(2500);
-    list->handled = 0;
+    list->Reset();
 
     for (int i = 0; i < kRenames; ++i) {
       IBaseObject_ptr object = objects[size_t(i * (kObjects / kRenames))].in();
@@ -414,15 +437,22 @@ int RunRenames(int argc, char** argv) {
     timer.restart();
     const bool done = RunLoopUntil([&] { return list->handled >= kRenames; }, 600000);
     const double totalMs = double(timer.nsecsElapsed()) / 1e6;
-    const double handlingMs = list->firstRecord.isValid() ? double(list->firstRecord.nsecsElapsed()) / 1e6 : 0;
+    // First record to last, the waits for polls taken out.
+    const double spanMs = double(list->lastNs) / 1e6;
+    const double waitedMs = double(list->waitedNs) / 1e6;
+    const double handlingMs = spanMs - waitedMs;
+    const double perSecond = handlingMs > 0 ? list->handled * 1000.0 / handlingMs : 0.0;
     std::printf("\nTZynDSBaseObjectList of %d disciplines taking %d rename records from the development server\n",
                 kObjects, kRenames);
     std::printf("%-22s %10.0f ms (%d creations, names stored)\n", "server set-up", createMs, kObjects);
     std::printf("%-22s %10.0f ms\n", "list loaded", loadMs);
     std::printf("%-22s %10d of %d\n", "records handled", list->handled, kRenames);
-    std::printf("%-22s %10.0f ms, %.0f records/s (first record to last; %.0f ms from the renames, polls included)\n",
-                "handling", handlingMs, handlingMs > 0 ? list->handled * 1000.0 / handlingMs : 0.0, totalMs);
-    if (!done) result = 1;
+    std::printf("%-22s %10.0f ms first record to last, of which %.0f ms waiting for polls (queue empty); "
+                "%.0f ms inside the list's handler; %.0f ms from the renames\n",
+                "handling", spanMs, waitedMs, double(list->insideNs) / 1e6, totalMs);
+    bench::RatioLine("%-22s %10.0f records/s (waits for polls taken out), ratio to the target %.2f (target >= 2000/s)",
+                     "renames handled", perSecond, perSecond / 2000);
+    if (!done || perSecond < 2000) result = 1;
     list.reset();
     StopClientNotifications();
     control->DropSession(session);
@@ -441,24 +471,38 @@ int ReportLists(const char* Self) {
     return 2;
   }
   const double ratio = list.scrollMs / view.scrollMs;
-  std::printf("\n%d list rows (number, name, delete cells), 800 x 600, %d bar positions + %d wheel steps\n", kRows,
+  const double fillRatio = list.fillMs / view.fillMs;
+  const double memoryRatio = double(list.residentKb) / double(view.residentKb);
+  std::printf("\n%d list rows (number, name, delete cells), 800 x 600, %d bar positions + %d wheel steps\n", rowCount,
               kBarSteps, kWheelSteps);
   std::printf("%-22s %12s %12s\n", "", "TCustomDSList", "QListView");
-  std::printf("%-22s %10.0f ms %10.0f ms\n", "fill", list.fillMs, view.fillMs);
-  std::printf("%-22s %10.0f ms %10.0f ms   ratio %.2f (target <= 1.0)\n", "scroll and paint", list.scrollMs,
-              view.scrollMs, ratio);
-  std::printf("%-22s %10.1f MB %10.1f MB\n", "resident memory", list.residentKb / 1024.0, view.residentKb / 1024.0);
-  std::printf("%s\n", ratio <= 1.0 ? "list target met" : "LIST TARGET MISSED");
-  return ratio <= 1.0 ? 0 : 1;
+  bench::RatioLine("%-22s %10.0f ms %10.0f ms   ratio %.2f (target <= 2.0)", "fill", list.fillMs, view.fillMs,
+                   fillRatio);
+  bench::RatioLine("%-22s %10.0f ms %10.0f ms   ratio %.2f (target <= 1.0)", "scroll and paint", list.scrollMs,
+                   view.scrollMs, ratio);
+  bench::RatioLine("%-22s %10.1f MB %10.1f MB   ratio %.2f (target <= 1.5)", "resident memory",
+                   list.residentKb / 1024.0, view.residentKb / 1024.0, memoryRatio);
+  std::printf("%-22s %10.1f MB %10.1f MB\n", "  added by the rows", (list.residentKb - list.baseKb) / 1024.0,
+              (view.residentKb - view.baseKb) / 1024.0);
+  const bool met = ratio <= 1.0 && fillRatio <= 2.0 && memoryRatio <= 1.5;
+  std::printf("%s\n", met ? "list targets met" : "LIST TARGET MISSED");
+  return met ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--side") == 0) return RunSide(argc, argv, argv[2]);
+  bench::StartRun();
+  for (int i = 3; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--rows") == 0 && i + 1 < argc) rowCount = std::max(1, std::atoi(argv[++i]));
+    else if (std::strcmp(argv[i], "--fill-only") == 0) fillOnly = true;
+  }
+  if (argc >= 3 && std::strcmp(argv[1], "--side") == 0) return RunSide(argc, argv, argv[2]);
   if (argc == 2 && std::strcmp(argv[1], "--renames") == 0) return RunRenames(argc, argv);
   const bool listsOnly = argc == 2 && std::strcmp(argv[1], "--lists-only") == 0;
   int lists = ReportLists(argv[0]);
+  // The rename run's child writes to the same output.
+  std::fflush(stdout);
   {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -477,16 +521,16 @@ int main(int argc, char** argv) {
   const double scrollRatio = grid.scrollMs / table.scrollMs;
   const double memoryRatio = double(grid.residentKb) / double(table.residentKb);
   const double addedRatio = double(grid.residentKb - grid.baseKb) / double(table.residentKb - table.baseKb);
-  std::printf("%d rows x %d text cells, 800 x 600, %d bar positions + %d wheel steps, repaint after each\n", kRows,
+  std::printf("%d rows x %d text cells, 800 x 600, %d bar positions + %d wheel steps, repaint after each\n", rowCount,
               kColumns, kBarSteps, kWheelSteps);
   std::printf("%-22s %12s %12s\n", "", "TTextDSGrid", "QTableView");
   std::printf("%-22s %10.0f ms %10.0f ms\n", "fill", grid.fillMs, table.fillMs);
-  std::printf("%-22s %10.0f ms %10.0f ms   ratio %.2f (target <= 1.0)\n", "scroll and paint", grid.scrollMs,
-              table.scrollMs, scrollRatio);
-  std::printf("%-22s %10.1f MB %10.1f MB   ratio %.2f (target <= 1.5)\n", "resident memory", grid.residentKb / 1024.0,
-              table.residentKb / 1024.0, memoryRatio);
-  std::printf("%-22s %10.1f MB %10.1f MB   ratio %.2f\n", "  added by the rows", (grid.residentKb - grid.baseKb) / 1024.0,
-              (table.residentKb - table.baseKb) / 1024.0, addedRatio);
+  bench::RatioLine("%-22s %10.0f ms %10.0f ms   ratio %.2f (target <= 1.0)", "scroll and paint", grid.scrollMs,
+                   table.scrollMs, scrollRatio);
+  bench::RatioLine("%-22s %10.1f MB %10.1f MB   ratio %.2f (target <= 1.5)", "resident memory",
+                   grid.residentKb / 1024.0, table.residentKb / 1024.0, memoryRatio);
+  bench::RatioLine("%-22s %10.1f MB %10.1f MB   ratio %.2f", "  added by the rows",
+                   (grid.residentKb - grid.baseKb) / 1024.0, (table.residentKb - table.baseKb) / 1024.0, addedRatio);
   const bool met = scrollRatio <= 1.0 && memoryRatio <= 1.5;
   std::printf("%s\n", met ? "targets met" : "TARGET MISSED");
   return met && lists == 0 ? 0 : 1;

@@ -13,6 +13,8 @@
 //   bench_lesson_open [--rounds N] [--calls]   (--calls: the editor's and the player's remote
 //   calls of one round, both ways; --editor: only the editor's part)
 
+#include "BenchReport.h"
+
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -260,6 +262,7 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::StartRun();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   int rounds = 15;
@@ -317,7 +320,7 @@ int main(int argc, char** argv) {
     const double a = Median(pooled), b = Median(bare);
     std::printf("lesson open (first item's model and media, %d rounds, median): %.2f ms\n", rounds, a);
     std::printf("floor (same calls one after another, same TFTP downloads):   %.2f ms\n", b);
-    std::printf("ratio: %.2f (target at most 1.20)\n", a / b);
+    bench::RatioLine("ratio: %.2f (target at most 1.20)", a / b);
   }
 
   // The first slide until it is painted in the editor, against the same floor.
@@ -369,7 +372,7 @@ int main(int argc, char** argv) {
       "floor (same calls one after another, same TFTP downloads):   %.2f ms (CPU %.2f ms, main thread %.2f "
       "ms)\n",
       f, fc, fm);
-  std::printf("ratio: %.2f (CPU %.2f, main thread %.2f; target at most 1.50)\n", e / f, ec / fc, em / fm);
+  bench::RatioLine("ratio: %.2f (CPU %.2f, main thread %.2f; target at most 1.50)", e / f, ec / fc, em / fm);
 
   if (!editorOnly) {
     // The first slide through the navigator until it is painted in the editor, same floor.
@@ -399,7 +402,7 @@ int main(int argc, char** argv) {
     const double n = Median(navigated), nf = Median(navFloor);
     std::printf("first slide through the navigator, painted (%d rounds, median): %.2f ms\n", rounds, n);
     std::printf("floor (same calls one after another, same TFTP downloads):   %.2f ms\n", nf);
-    std::printf("ratio: %.2f\n", n / nf);
+    bench::RatioLine("ratio: %.2f", n / nf);
 
     // The player: made once and the media cached by a first open; then each round opens the lesson
     // in it until the first slide is painted, against the floor of the same remote calls.
@@ -439,7 +442,7 @@ int main(int argc, char** argv) {
           "first slide in the teacher player (player made, media cached, %d rounds, median): %.2f ms\n",
           rounds, p);
       std::printf("floor (the same remote calls one after another):              %.2f ms\n", pf);
-      std::printf("ratio: %.2f (target at most 1.20)\n", p / pf);
+      bench::RatioLine("ratio: %.2f (target at most 1.20)", p / pf);
       FreeTeacherPlayerAndTemporaryLesson();
       TfrmTalForm::SetApplicationMainForm(nullptr);
       FreeLessonObjectsPool();

@@ -4,6 +4,8 @@
 //
 //   bench_rtf [--rounds N] [--paragraphs N] [--pictures N] [--save FILE]
 
+#include "BenchReport.h"
+
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
@@ -110,6 +112,7 @@ double BestSeconds(int rounds, const std::function<void()>& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::StartRun();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   int rounds = 5, paragraphs = 5000, pictures = 20;
@@ -163,9 +166,9 @@ int main(int argc, char** argv) {
               "%d characters; best of %d rounds\n",
               paragraphs, pictures, rtf.size() / 1e6, written.size() / 1e6, html.toUtf8().size() / 1e6,
               doc.characterCount(), rounds);
-  std::printf("read RTF    %8.3f s   import HTML %8.3f s   ratio %.2f (target <= 1.0)\n", readRtf, importHtml,
+  bench::RatioLine("read RTF    %8.3f s   import HTML %8.3f s   ratio %.2f (target <= 1.0)", readRtf, importHtml,
               readRtf / importHtml);
-  std::printf("write RTF   %8.3f s   export HTML %8.3f s   ratio %.2f (target <= 1.0)\n", writeRtf, exportHtml,
+  bench::RatioLine("write RTF   %8.3f s   export HTML %8.3f s   ratio %.2f (target <= 1.0)", writeRtf, exportHtml,
               writeRtf / exportHtml);
   return readRtf <= importHtml && writeRtf <= exportHtml ? 0 : 1;
 }

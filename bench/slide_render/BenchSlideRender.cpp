@@ -6,6 +6,8 @@
 //
 //   bench_slide_render [--rounds N] [--pdf FILE]
 
+#include "BenchReport.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
@@ -174,6 +176,7 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::StartRun();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   int rounds = 7;
@@ -239,11 +242,11 @@ int main(int argc, char** argv) {
   const double a = Median(preview), b = Median(print), r = Median(reads), c = Median(plainPreview),
                d = Median(plainPrint);
   std::printf("lesson: 40 items, %d slide pages, %d rounds after one warm-up, medians\n", pages, rounds);
-  std::printf("preview pages %dx%d: %.1f ms; floor (reads %.1f + plain painter %.1f) %.1f ms; ratio %.2f\n", W, H, a,
+  bench::RatioLine("preview pages %dx%d: %.1f ms; floor (reads %.1f + plain painter %.1f) %.1f ms; ratio %.2f (target at most 1.30)", W, H, a,
               r, c, r + c, a / (r + c));
-  std::printf("PDF at %d dpi:       %.1f ms; floor (reads %.1f + plain painter %.1f) %.1f ms; ratio %.2f\n",
+  bench::RatioLine("PDF at %d dpi:       %.1f ms; floor (reads %.1f + plain painter %.1f) %.1f ms; ratio %.2f (target at most 1.30)",
               LowPrintResolution, b, r, d, r + d, b / (r + d));
-  std::printf("remote share: %.0f %% of the preview, %.0f %% of the PDF (target: ratio at most 1.30)\n",
+  std::printf("remote share: %.0f %% of the preview, %.0f %% of the PDF\n",
               100 * r / a, 100 * r / b);
   std::printf("PDF left at %s\n", qPrintable(pdf));
 

@@ -6,6 +6,8 @@
 //
 // The workstation attaches to a session of a development server started here, from a program
 // folder of its own (the settings file lies beside the executable).
+#include "BenchReport.h"
+
 #include <poll.h>
 #include <xcb/xcb.h>
 
@@ -141,6 +143,7 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::StartRun();
   QCoreApplication app(argc, argv);
   int rounds = 5;
   int settleMs = 1000;
@@ -204,7 +207,7 @@ int main(int argc, char** argv) {
   }
   const double at = Median(appTimes), mt = Median(minTimes), am = Median(appMem), mm = Median(minMem);
   std::printf("\nmedian of %d rounds      vintor.arm  minimal window  ratio\n", rounds);
-  std::printf("start until mapped (s)  %10.3f  %14.3f  %5.2f\n", at, mt, at / mt);
-  std::printf("resident memory (MiB)   %10.1f  %14.1f  %5.2f\n", am / 1024, mm / 1024, am / mm);
+  bench::RatioLine("start until mapped (s)  %10.3f  %14.3f  %5.2f  time ratio (target <= 1.5)", at, mt, at / mt);
+  bench::RatioLine("resident memory (MiB)   %10.1f  %14.1f  %5.2f  memory ratio (target <= 1.5)", am / 1024, mm / 1024, am / mm);
   return 0;
 }

@@ -5,6 +5,8 @@
 //
 //   bench_viewers [--rounds N] [--calls]   (--calls: the remote calls of one round, both ways)
 
+#include "BenchReport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -150,6 +152,7 @@ bool BookBare(IReaderBookPage_ptr first, const QString& cache) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::StartRun();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   int rounds = 9;
@@ -255,11 +258,11 @@ int main(int argc, char** argv) {
   const double bc = Median(bookCpu), bfc = Median(bookFloorCpu);
   std::printf("ten articles opened (warm cache, %d rounds, median):          %.2f ms (CPU %.2f ms)\n", rounds, a, ac);
   std::printf("floor (same calls one after another, RTF reads of the texts): %.2f ms (CPU %.2f ms)\n", af, afc);
-  std::printf("ratio: %.2f (CPU %.2f)\n", a / af, ac / afc);
+  bench::RatioLine("ratio: %.2f (CPU %.2f)", a / af, ac / afc);
   std::printf("30-page book turned spread by spread (median):                %.2f ms (CPU %.2f ms)\n", b, bc);
   std::printf("floor (same calls one after another, RTF reads of the pages): %.2f ms (CPU %.2f ms)\n", bf, bfc);
-  std::printf("ratio: %.2f (CPU %.2f)\n", b / bf, bc / bfc);
-  std::printf("both: %.2f ms against %.2f ms, ratio %.2f (target at most 1.50)\n", a + b, af + bf, (a + b) / (af + bf));
+  bench::RatioLine("ratio: %.2f (CPU %.2f)", b / bf, bc / bfc);
+  bench::RatioLine("both: %.2f ms against %.2f ms, ratio %.2f (target at most 1.50)", a + b, af + bf, (a + b) / (af + bf));
 
   viewer.reset();
   FreeArticleWindow();

@@ -40,6 +40,9 @@ class TCommonDSGraphic {
   void SetWidth(int Value);
   // FromBounds: Width and Height from Bounds; else Right and Bottom from Width and Height.
   void UpdateSize(bool FromBounds, bool Notify);
+  // Moves the stored bounds up or down without any notification: for a row moved whole with
+  // its cells, whose layout depends on their widths and texts, not on where they stand.
+  void OffsetVert(int Dy) { bounds_ = bounds_.Translated(0, Dy); }
   void MarkDestroying() { State |= csDestroying; }
   bool Destroying() const { return State & csDestroying; }
 

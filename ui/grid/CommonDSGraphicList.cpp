@@ -54,6 +54,7 @@ int TCommonDSGraphicList::Insert(int Index, std::unique_ptr<TCommonDSGraphic> It
 int TCommonDSGraphicList::Delete(int Index) {
   if (!IsValidIndex(Index)) return GetCount();
   TCommonDSGraphic* item = Items[size_t(Index)].get();
+  if (item) ItemDeleting(item);
   if (OnDeleteItem && item) OnDeleteItem(item);
   // The handler may have changed the list: find the element again before freeing it.
   const int at = (IsValidIndex(Index) && Items[size_t(Index)].get() == item) ? Index : IndexOf(item);
@@ -84,6 +85,18 @@ void TCommonDSGraphicList::Exchange(int I, int J) {
   if (!IsValidIndex(I) || !IsValidIndex(J)) return;
   std::swap(Items[size_t(I)], Items[size_t(J)]);
   StructureChanged(std::min(I, J));
+  Changed();
+}
+
+void TCommonDSGraphicList::Move(int From, int To) {
+  if (!IsValidIndex(From) || !IsValidIndex(To) || From == To) return;
+  const auto first = Items.begin();
+  if (From < To) std::rotate(first + From, first + From + 1, first + To + 1);
+  else std::rotate(first + To, first + From, first + From + 1);
+  for (int i = std::min(From, To); i <= std::max(From, To); ++i) {
+    if (Items[size_t(i)]) Items[size_t(i)]->Index = i;
+  }
+  StructureChanged(std::min(From, To));
   Changed();
 }
 

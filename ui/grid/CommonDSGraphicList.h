@@ -27,6 +27,8 @@ class TCommonDSGraphicList {
   virtual int Delete(int Index);
   virtual void Changed();
   virtual void ItemAdding(TCommonDSGraphic*) {}
+  // The element at Index is about to be freed (before OnDeleteItem).
+  virtual void ItemDeleting(TCommonDSGraphic*) {}
   virtual void ListChanged(int Index, TCommonDSGraphic* Item, int Operation);
   // The elements from From on moved, came or went (also inside an update bracket).
   virtual void StructureChanged(int) {}
@@ -39,6 +41,10 @@ class TCommonDSGraphicList {
   void Clear();
   // Swaps two elements; their Index fields stay as they were.
   void Exchange(int I, int J);
+  // Moves the element at From to To (its index afterwards); the elements between shift by one
+  // and their Index fields follow. Only StructureChanged and Changed are told: the owner lays
+  // the range out itself. Nothing for an invalid index.
+  void Move(int From, int To);
   int BeginUpdate() { return ++UpdateCount; }
   int EndUpdate();
   bool IsUpdating() const { return UpdateCount > 0; }

@@ -204,6 +204,31 @@ void TCommonDSGrid::LayoutRows(int From, int To, bool LayoutCells) {
   UpdateScrollBars();
 }
 
+void TCommonDSGrid::MoveRow(int From, int To) {
+  const int n = GetRowCount();
+  if (destroying_ || From < 0 || From >= n || To < 0 || To >= n || From == To) return;
+  const int lo = std::min(From, To), hi = std::max(From, To);
+  TCommonDSRow* moved = GetRow(From);
+  const bool inPlace = laidUpTo_ >= n && laidKey_ == CurrentLayoutKey() &&
+                       appliedVertPos_ == VertScrollBar->Position() && moved && IsScrollingIndex(lo) &&
+                       IsScrollingIndex(hi);
+  Rows->Move(From, To);
+  if (!inPlace) {
+    LayoutRows(lo, n - 1, true);
+    return;
+  }
+  // Rows moving down make room above the moved row, and the other way round.
+  const int step = moved->Height() + RowGap;
+  const int dy = From < To ? -step : step;
+  for (int i = lo; i <= hi; ++i) {
+    if (i == To) continue;
+    if (TCommonDSRow* row = GetRow(i)) row->MoveVert(dy);
+  }
+  LayoutRows(To, To, true);
+  laidUpTo_ = n;
+  update();
+}
+
 bool TCommonDSGrid::IsRowVisible(TCommonDSRow* Row, int Index) const {
   if (!Row) return false;
   if (Index <= LastFixedTopRow || Index >= FirstFixedBottomRow) return true;

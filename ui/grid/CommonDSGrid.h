@@ -64,6 +64,11 @@ class TCommonDSGrid : public QWidget {
   int GetRowWidth() const;
   int GetRowTop(int Index);
   void UpdateRows(int From, int To) { LayoutRows(From, To, true); }
+  // Moves the row at From to To (its index afterwards). The rows between shift by its height
+  // and the rows outside keep their places, so when every row stood laid out only that range
+  // moves (the rows between as they stand, the moved row laid out); else the rows from the
+  // range on are laid out. Nothing for an invalid index.
+  void MoveRow(int From, int To);
   void InvalidateGraphic(TCommonDSGraphic* Element);
   virtual void ClearRows();
   void DrawToGraphic(QImage* Graphic);

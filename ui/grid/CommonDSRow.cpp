@@ -4,6 +4,7 @@
 #include "grid/CommonDSGrid.h"
 #include "grid/CommonSelectedCellList.h"
 #include "grid/DSCellList.h"
+#include "grid/DSRowList.h"
 #include "grid/DSScrollBar.h"
 
 #include <algorithm>
@@ -13,10 +14,7 @@ TCommonDSRow::TCommonDSRow(TCommonDSGrid* Grid) : TCommonDSGraphic(nullptr) {
   this->Grid = Grid;
   Canvas = Grid->BitmapCanvas();
   Cells = std::make_unique<TDSCellList>(this);
-  Cells->OnListChange = [this](TCommonDSGraphicList* Sender, int Index, TCommonDSGraphic* Item, int Operation) {
-    CellListChanged(Sender, Index, Item, Operation);
-  };
-  Cells->OnDeleteItem = [this](TCommonDSGraphic* Item) { CellDeleting(Item); };
+  Cells->RowsOwnList = true;
 }
 
 TCommonDSRow::~TCommonDSRow() {
@@ -38,6 +36,25 @@ TCommonDSRow::~TCommonDSRow() {
   Cells.reset();
 }
 
+namespace {
+
+void MoveCellsVert(TDSCellList* Cells, int Dy) {
+  if (!Cells) return;
+  for (int i = 0; i < Cells->GetCount(); ++i) {
+    TCommonDSCell* cell = Cells->GetCell(i);
+    if (!cell) continue;
+    cell->OffsetVert(Dy);
+    if (cell->HasChildCells()) MoveCellsVert(cell->ChildCells(), Dy);
+  }
+}
+
+}  // namespace
+
+void TCommonDSRow::MoveVert(int Dy) {
+  OffsetVert(Dy);
+  MoveCellsVert(Cells.get(), Dy);
+}
+
 int TCommonDSRow::VertOffset() const { return scrolls_ && Grid ? Grid->AppliedVertPos() : 0; }
 
 void TCommonDSRow::StoredHeightChanged() {
@@ -46,6 +63,7 @@ void TCommonDSRow::StoredHeightChanged() {
 
 void TCommonDSRow::CellListChanged(TCommonDSGraphicList* Sender, int Index, TCommonDSGraphic* Item, int Operation) {
   OnCellsChanged(Sender, Index, Item, Operation);
+  if (inRowList_ && Grid && Grid->Rows) Grid->Rows->RowCellsChanged(Sender, Index, Item, Operation);
 }
 
 int TCommonDSRow::GetCellLeft(int Index) const {

@@ -20,12 +20,15 @@ class TCommonDSRow : public TCommonDSGraphic {
   virtual bool IsSelectable() const { return Selectable; }
   virtual int GetRowType() const { return 0; }
   virtual void LayoutCells(int From, int To);
-  // Fires OnCellsChanged with the same values.
+  // Fires OnCellsChanged with the same values, then tells the grid's rows once the row is
+  // among them.
   virtual void CellListChanged(TCommonDSGraphicList* Sender, int Index, TCommonDSGraphic* Item, int Operation);
   // The grid calls it before it places the row.
   virtual void UpdateHeight() {}
 
   void SetSelectable(bool Value) { Selectable = Value; }
+  // Moves the row and its cells (child cells too) up or down as they stand (OffsetVert).
+  void MoveVert(int Dy);
   void DrawCells(int Mode);
   void DrawCellRange(int From, int To);
   // Every cell that exists is visible.
@@ -33,7 +36,7 @@ class TCommonDSRow : public TCommonDSGraphic {
   int GetCellLeft(int Index) const;
   int GetScrollingCellsWidth() const;
   int GetScrollingAreaWidth() const;
-  // The cell list's OnDeleteItem: clears the grid's references to a cell being deleted.
+  // A cell of the row's own list is being deleted: clears the grid's references to it.
   void CellDeleting(TCommonDSGraphic* Item);
 
   // The vertical scroll position the row's bounds (and its cells') read with.
@@ -51,6 +54,9 @@ class TCommonDSRow : public TCommonDSGraphic {
 
  private:
   friend class TCommonDSGrid;
+  friend class TDSRowList;
+  // Added to the grid's rows (which hear of changes to its cells).
+  bool inRowList_ = false;
   // Whether the grid's vertical scroll position applied when the bounds were last set.
   bool scrolls_ = false;
 };

@@ -15,6 +15,11 @@ void TDSCellList::ListChanged(int Index, TCommonDSGraphic* Item, int Operation) 
     Row->LayoutCells(from, GetCount() - 1);
   }
   TCommonDSGraphicList::ListChanged(Index, Item, Operation);
+  if (!IsUpdating() && RowsOwnList && Row) Row->CellListChanged(this, Index, Item, Operation);
+}
+
+void TDSCellList::ItemDeleting(TCommonDSGraphic* Item) {
+  if (RowsOwnList && Row) Row->CellDeleting(Item);
 }
 
 bool TDSCellList::IsItemVisible(TCommonDSGraphic* Item) {

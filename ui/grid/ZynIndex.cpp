@@ -79,6 +79,15 @@ void TZynIndex::DeleteKey(std::int64_t ID) {
   Renumber(removedRow);
 }
 
+void TZynIndex::MoveRow(std::int32_t From, std::int32_t To) {
+  if (From == To) return;
+  for (TIndexEntry& entry : Entries) {
+    if (entry.Row == From) entry.Row = To;
+    else if (From < To && From < entry.Row && entry.Row <= To) --entry.Row;
+    else if (To < From && To <= entry.Row && entry.Row < From) ++entry.Row;
+  }
+}
+
 void TZynIndex::Renumber(std::int32_t RemovedRow) {
   for (TIndexEntry& entry : Entries) {
     if (entry.Row > RemovedRow) --entry.Row;

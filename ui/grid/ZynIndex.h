@@ -50,6 +50,9 @@ class TZynIndex {
   void InsertEntry(const TIndexEntry& Entry);
   // Removes the entry; rows after its row move up one. Nothing when absent.
   void DeleteKey(std::int64_t ID);
+  // The list's row From moved to To: its entry points at To and the rows between shift by one
+  // towards From's place. The order by ID stays as it is.
+  void MoveRow(std::int32_t From, std::int32_t To);
   void Clear();
 
   std::int32_t Count = 0;

@@ -85,7 +85,6 @@ int TCustomDSILNameCell::InfoLineHeight() {
 }
 
 void TCustomDSILNameCell::UpdateLayout() {
-  ShortText.clear();
   ShortName.clear();
   if (!TextPainter) return;
   PrepareFont();

@@ -81,6 +81,8 @@ class TCustomDSILNameCell : public TCustomDSListNameCell {
 
  protected:
   void AfterConstruction() override;
+  // The picture list shortens into ShortName (to GetTextWidthLimit) instead.
+  void MakeShortText(QString& Result) override { Result.clear(); }
   int InfoLineHeight();
 };
 

@@ -172,12 +172,38 @@ int TCustomDSList::FindInsertIndex(TCustomRowData* Data) {
   return FindInsertIndexByName(Data->GetName());
 }
 
-int TCustomDSList::FindInsertIndexByName(const QString& Name) {
-  const QByteArray key = ListNameKey(Name);
-  for (int i = std::max(GetFirstDataRow(), 0); i < GetRowCount(); ++i) {
-    if (CompareListKeys(RowNameKey(GetRow(i)), key) >= 0) return i;
+int TCustomDSList::LowerBoundOfKey(const QByteArray& Key, int Skip) {
+  const bool skipping = Skip >= 0 && Skip < GetRowCount();
+  // Positions among the rows without Skip.
+  int lo = std::max(GetFirstDataRow(), 0);
+  int hi = GetRowCount() - (skipping ? 1 : 0);
+  if (skipping && Skip < lo) --lo;
+  lo = std::max(lo, 0);
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    const int row = skipping && mid >= Skip ? mid + 1 : mid;
+    if (CompareListKeys(RowNameKey(GetRow(row)), Key) < 0) lo = mid + 1;
+    else hi = mid;
   }
-  return -1;
+  return lo;
+}
+
+int TCustomDSList::FindInsertIndexByName(const QString& Name) {
+  const int at = LowerBoundOfKey(ListNameKey(Name), -1);
+  return at < GetRowCount() ? at : -1;
+}
+
+int TCustomDSList::ResortRow(int Index) {
+  TCommonDSRow* row = GetRow(Index);
+  if (!row) return -1;
+  int to = LowerBoundOfKey(RowNameKey(row), Index);
+  // A row before the first data row (a leading row) stays where it is.
+  if (Index < GetFirstDataRow()) to = Index;
+  if (to == Index) return Index;
+  // The in-place editor would stay where the moved cells were.
+  if (InplaceEditor) InplaceEditor->AttachToCell(nullptr, false);
+  MoveRow(Index, to);
+  return to;
 }
 
 void TCustomDSList::SetListCursor(Qt::CursorShape Cursor) {

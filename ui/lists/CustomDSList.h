@@ -65,7 +65,7 @@ class TCustomDSList : public TDSCustomEditableTextDSGrid {
   // -1 for nil, else FindInsertIndexByName of its name.
   virtual int FindInsertIndex(TCustomRowData* Data);
   // The first row from GetFirstDataRow whose lower-cased name is not below Name's; -1 when
-  // none (the end).
+  // none (the end). The rows stand in name order (binary search).
   virtual int FindInsertIndexByName(const QString& Name);
   virtual void SetListCursor(Qt::CursorShape Cursor);
   // Only for 0 <= From < To < count: redraws the rows and lays them out.
@@ -80,6 +80,11 @@ class TCustomDSList : public TDSCustomEditableTextDSGrid {
   virtual void SortRows();
   // Nothing for nil; inserted at FindInsertIndex (appended for -1); Resize.
   virtual void AddRowSorted(std::unique_ptr<TCustomRowData> Data);
+
+  // The row at Index whose name changed goes to its place in name order among the others
+  // (before rows of the same name); only the rows between move (TCommonDSGrid::MoveRow). Its
+  // new index; -1 for an invalid one.
+  int ResortRow(int Index);
 
   void DeleteRowAt(int Index) { DeleteRow(Index); }
   void RefreshList() { Refresh(); }
@@ -119,6 +124,9 @@ class TCustomDSList : public TDSCustomEditableTextDSGrid {
   TDSEvent<TCommonDSCell*, QString&> OnGetHint;
 
  private:
+  // The first row from GetFirstDataRow, Skip left out, whose key is not below Key, counted as
+  // if Skip were not there; the count of those rows (the end) when none.
+  int LowerBoundOfKey(const QByteArray& Key, int Skip);
   // Takes a RowData item back from the list's keeping; nil when the list does not keep it.
   std::unique_ptr<TCustomRowData> TakeLoadedData(TDSGAObject* Data);
 

@@ -10,12 +10,40 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 constexpr std::uint32_t kLinkColor = 0x9E632A;
 constexpr std::uint32_t kGreyText = 0x646464;
 
 bool RowSelected(const TCommonDSRow* Row) { return Row && Row->GetSelected(); }
+
+// Whether a text surely fits Width in the metrics' font without shaping it: the sum of its
+// characters' own advances (kept per font for the first 0x500 code points, Latin and
+// Cyrillic), with a pixel of room per eight characters for kerning, stays below Width. False
+// means "measure it".
+bool SurelyFits(const QString& Text, const QFontMetrics& Metrics, const QFont& Font, int Width) {
+  // Never destroyed: a font must not outlive the application object.
+  static QFont* cachedFont = new QFont;
+  static std::vector<std::int16_t> advances;
+  if (advances.empty() || !(Font == *cachedFont)) {
+    *cachedFont = Font;
+    advances.assign(0x500, -1);
+  }
+  int sum = Text.size() / 8 + 1;
+  for (const QChar c : Text) {
+    const char16_t u = c.unicode();
+    if (u >= advances.size()) return false;
+    std::int16_t& advance = advances[u];
+    if (advance < 0) advance = std::int16_t(std::max(Metrics.horizontalAdvance(c), 0));
+    sum += advance;
+    if (sum >= Width) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -68,55 +96,69 @@ void TCustomDSListNameCell::PrepareFont() {
   TextPainter->Alignment = TOV_RTTextPainter::taLeft;
 }
 
-void TCustomDSListNameCell::UpdateLayout() {
+const QString& TCustomDSListNameCell::ShortText() {
   if (!TextPainter) {
-    ShortText.clear();
-    return;
+    shortText_.clear();
+    return shortText_;
   }
   QString name;
   GetName(name);
   TDSRect r;
   GetNameRect(r);
-  if (name == laidName_ && r.Width() == laidWidth_ && Active == laidActive_) return;
+  if (name == laidName_ && r.Width() == laidWidth_ && Active == laidActive_) return shortText_;
   laidName_ = name;
   laidWidth_ = r.Width();
   laidActive_ = Active;
-  ShortText.clear();
+  // The painter's font comes back as it was: a paint may be under way.
+  const QFont oldFont = TextPainter->Font();
+  const std::uint32_t oldColor = TextPainter->FontColor;
+  MakeShortText(shortText_);
+  TextPainter->SetFont(oldFont);
+  TextPainter->FontColor = oldColor;
+  return shortText_;
+}
+
+void TCustomDSListNameCell::MakeShortText(QString& Result) {
+  Result.clear();
   PrepareFont();
+  QString name;
+  GetName(name);
+  TDSRect r;
+  GetNameRect(r);
+  // Most names fit: shaping each on its first paint would double the cost of drawing it.
+  if (SurelyFits(name, TextPainter->Metrics(), TextPainter->Font(), r.Width() - 5)) return;
   if (TextPainter->Metrics().horizontalAdvance(name) >= r.Width() - 5) {
-    GetShortStringByWidth(ShortText, name, r.Width(), TextPainter->Font());
+    GetShortStringByWidth(Result, name, r.Width(), TextPainter->Font());
   }
 }
 
 void TCustomDSListNameCell::Paint() {
-  PrepareFont();
   QString name;
   GetName(name);
-  // A rename since the last layout: shorten against the new name.
-  if (name != Text) {
-    SetText(name);
-    UpdateLayout();
-    PrepareFont();
-  }
+  // A rename since the name was taken: the text follows.
+  if (name != Text) SetText(name);
+  const QString& shortText = ShortText();
+  PrepareFont();
   TDSRect r;
   GetNameRect(r);
   QString shown;
-  DrawText(r, ShortText.isEmpty() ? name : ShortText, 0, false, shown);
+  DrawText(r, shortText.isEmpty() ? name : shortText, 0, false, shown);
 }
 
 void TCustomDSListNameCell::GetActionRect(TDSRect& Rect) {
   Rect = {};
   if (!TextPainter) return;
+  const QString& shortText = ShortText();
   PrepareFont();
   QString name;
   GetName(name);
-  const QString shown = ShortText.isEmpty() ? name : ShortText;
+  const QString shown = shortText.isEmpty() ? name : shortText;
   const QFontMetrics& m = TextPainter->Metrics();
   GetAlignedActionRect(Bounds(), m.horizontalAdvance(shown), m.height(), false, Rect);
 }
 
 void TCustomDSListNameCell::GetActionHint(QString& Hint) {
-  if (ShortText.isEmpty()) Hint.clear();
+  if (ShortText().isEmpty()) Hint.clear();
   else GetName(Hint);
 }
 

@@ -34,28 +34,33 @@ class TCustomDSListNameCell : public TCustomDSActionCell {
   void SetData(TCustomRowData* Value);
   void SetActionEnabled(bool Value) { NameActive = Value; }
 
+  // The name shortened with an ellipsis to the name rectangle; empty when the whole name fits.
+  // Measured when first asked for after the name, the width or the link state changed (by
+  // painting, the hint, the action rectangle), never while rows are made, laid out or moved:
+  // a list of many rows shows only a few.
+  const QString& ShortText();
+
   void PrepareFont() override;
-  // ShortText from the name's width on the canvas against the name rectangle.
-  void UpdateLayout() override;
   void Paint() override;
   void GetActionRect(TDSRect& Rect) override;
   void GetActionHint(QString& Hint) override;
   bool IsActionEnabled() override { return NameActive; }
   void DoClickAction() override;
   void DoDblClickAction() override;
-  void ActiveChanged() override { UpdateLayout(); }
 
-  QString ShortText;
   bool NameActive = true;
   TCustomRowData* Data = nullptr;
 
  protected:
   TCustomDSListRow* ListRow() const;
+  // The shortened name for the name rectangle (empty when it fits), from the painter's font.
+  virtual void MakeShortText(QString& Result);
 
  private:
   bool inClick_ = false;
   bool inDblClick_ = false;
-  // What ShortText was made for: rows that only move keep it without measuring again.
+  QString shortText_;
+  // What shortText_ was made for: rows that only move keep it without measuring again.
   QString laidName_;
   int laidWidth_ = -1;
   bool laidActive_ = false;

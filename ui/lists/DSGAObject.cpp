@@ -55,10 +55,7 @@ void TCustomRowData::GetName(QString& Result) {
 
 const QByteArray& TCustomRowData::SortKey() {
   const QString name = GetName();
-  if (!keyMade_ || name != keyOf_) {
-    key_ = ListNameKey(name);
-    keyOf_ = name;
-    keyMade_ = true;
-  }
-  return key_;
+  if (!key_) key_ = std::make_unique<TKey>(TKey{name, ListNameKey(name)});
+  else if (name != key_->of) *key_ = TKey{name, ListNameKey(name)};
+  return key_->key;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The lower-cased form of a name that lists sort and insert by: the name in code page 1251
@@ -45,9 +46,12 @@ class TCustomRowData : public TDSGAObject {
   QString Name;
 
  private:
-  QString keyOf_;
-  QByteArray key_;
-  bool keyMade_ = false;
+  // Made by the first SortKey: rows of a list that is only filled never need one.
+  struct TKey {
+    QString of;
+    QByteArray key;
+  };
+  std::unique_ptr<TKey> key_;
 };
 
 // The data objects a list turns into rows (references: the rows own their data).

@@ -190,20 +190,22 @@ void TZynDSBaseObjectList::ObjectChanged(const TClientNotifyInfo& Info) {
   if (!Info.Object) return;
   const std::int64_t id = ClientObjectID(Info.Object);
   const int at = id > 0 ? RowOfID(id) : -1;
-  TCommonDSRow* row = GetRow(at);
-  if (!row) return;
+  auto* row = dynamic_cast<TCustomDSListRow*>(GetRow(at));
+  auto* data = dynamic_cast<TRDCBaseObject*>(RowDataOf(row));
+  if (!row || !data) return;
   IBaseObject_var object;
   if (!Info.Object->GetServerObject(object)) return;
-  const bool wasCurrent = row == CurrentRow;
-  if (wasCurrent) {
-    SetCurrentCell(nullptr);
-    SetCurrentRow(nullptr);
-  }
-  Rows->Delete(Rows->IndexOf(row));
-  AddRowSorted(DataForObject(object));
-  RebuildIndex();
-  if (wasCurrent) SetCurrentRow(GetRow(RowOfID(id)));
-  Resize();
+  // The row stays and takes the object again (its data forgets the kept name); it moves to
+  // its new place in name order, and only the rows it passes move with it.
+  data->SetObject(object);
+  if (row->NameCell) row->NameCell->SetData(data);
+  const int to = ResortRow(at);
+  // The same object keeps its ID; anything else makes the index again.
+  if (data->ObjectID == id) Index.MoveRow(at, to);
+  else RebuildIndex();
+  if (row == CurrentRow) MakeRowVisible(row);
+  update();
+  OnChange(this);
 }
 
 void TZynDSBaseObjectList::RemoveByID(std::int64_t ID) {

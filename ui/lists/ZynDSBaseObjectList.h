@@ -107,6 +107,9 @@ class TZynDSBaseObjectList : public TCustomDSList {
   virtual std::unique_ptr<TRDCBaseObject> CreateRowData(const QString& Name);
   virtual void ObjectDeleted(const TClientNotifyInfo& Info);
   virtual void ObjectCreated(const TClientNotifyInfo& Info);
+  // A listed object changed: its row's data takes the object again and the row moves to its
+  // place in name order (ResortRow); the index follows the move; a current row stays current
+  // and in sight.
   virtual void ObjectChanged(const TClientNotifyInfo& Info);
   virtual bool HasAllItemsRow() { return ShowAllItemsRow && GetRowCount() > 0; }
   virtual void UpdateRowsNumberCells();

@@ -91,4 +91,26 @@ TEST(ZynIndex, DeletingRenumbersAndAnAbsentIdChangesNothing) {
   EXPECT_EQ(index.IndexOfKey(30), -1);
 }
 
+TEST(ZynIndex, AMovedRowTakesItsNewRowAndOnlyTheRowsBetweenShift) {
+  // Rows 0..5 hold IDs 10, 20, ... 60 (row i holds 10 * (i + 1)).
+  struct TCase {
+    int from, to;
+    std::vector<int> rows;  // the row of IDs 10..60 afterwards
+  };
+  const TCase cases[] = {
+      {1, 4, {0, 4, 1, 2, 3, 5}},
+      {4, 1, {0, 2, 3, 4, 1, 5}},
+      {0, 5, {5, 0, 1, 2, 3, 4}},
+      {5, 0, {1, 2, 3, 4, 5, 0}},
+      {2, 2, {0, 1, 2, 3, 4, 5}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+    TZynIndex index;
+    Build(index, {10, 20, 30, 40, 50, 60});
+    index.MoveRow(c.from, c.to);
+    for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(index.RowOfKey(std::int64_t(10 * (i + 1))), c.rows[i]) << i;
+  }
+}
+
 }  // namespace

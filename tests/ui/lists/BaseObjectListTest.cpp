@@ -7,6 +7,7 @@
 #include "lists/ZynDSBaseObjectList.h"
 
 #include "grid/DSCellList.h"
+#include "grid/DSScrollBar.h"
 
 #include "DevControl.h"
 #include "DevServer.h"
@@ -20,10 +21,48 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// Disciplines that note the rows each layout placed and the change records handled.
+class TRecordingList : public TDisciplineList {
+ public:
+  using TDisciplineList::TDisciplineList;
+  void LayoutRows(int From, int To, bool LayoutCells) override {
+    laid.emplace_back(From, To);
+    TDisciplineList::LayoutRows(From, To, LayoutCells);
+  }
+  void ObjectChanged(const TClientNotifyInfo& Info) override {
+    TDisciplineList::ObjectChanged(Info);
+    ++changes;
+  }
+  std::vector<std::pair<int, int>> laid;
+  int changes = 0;
+};
+
+// Where a row and its cells stand.
+struct TRowPlace {
+  TCommonDSRow* row = nullptr;
+  TDSRect bounds;
+  std::vector<TDSRect> cells;
+};
+
+std::vector<TRowPlace> PlacesOf(TCustomDSList& List) {
+  std::vector<TRowPlace> places;
+  for (int i = 0; i < List.GetRowCount(); ++i) {
+    TRowPlace place{List.GetRow(i), List.GetRow(i)->Bounds(), {}};
+    for (int c = 0; c < place.row->Cells->GetCount(); ++c) place.cells.push_back(place.row->Cells->GetCell(c)->Bounds());
+    places.push_back(place);
+  }
+  return places;
+}
+
+bool SamePlace(const TRowPlace& A, const TRowPlace& B) { return A.bounds == B.bounds && A.cells == B.cells; }
 
 class BaseObjectListTest : public TServerSuite<BaseObjectListTest> {
  protected:
@@ -207,6 +246,92 @@ TEST_F(BaseObjectListTest, TheDeleteHintShowsOnlyOnTheSelectedRow) {
   EXPECT_EQ(hint, QStringLiteral("Удалить"));
   list.SetShowDeleteCells(false);
   EXPECT_EQ(row->DeleteCell, nullptr);
+}
+
+TEST_F(BaseObjectListTest, AChangeRecordMovesOnlyItsRowToItsPlaceAndTheRowsItPasses) {
+  auto list = MakeGrid<TRecordingList>();
+  list->SetBounds(0, 0, 400, 300);
+  list->SetShowNumberCells(true);
+  constexpr int kCount = 120;
+  std::vector<IBaseObject_var> objects;
+  QStringList names;
+  for (int i = 0; i < kCount; ++i) {
+    const QString name = QStringLiteral("Предмет %1").arg(i, 3, 10, QLatin1Char('0'));
+    objects.push_back(NewDiscipline(name.toUtf8().constData()));
+    names << name;
+  }
+  ASSERT_TRUE(RunLoopUntil([&] { return NamesOf(*list) == names; })) << NamesOf(*list).join(", ").toStdString();
+  // Scrolled a little, with a current row: both stay as they are.
+  list->VertScrollBar->SetPosition(40);
+  TCommonDSRow* current = list->GetRow(3);
+  list->SetCurrentRow(current);
+
+  struct TCase {
+    const char* what;
+    int object;
+    const char* name;  // nil: a record through the test control, the name as it was
+  };
+  const TCase cases[] = {
+      {"down past most rows", 10, "Предмет 100а"},
+      {"up to the top", 90, "Алгебра"},
+      {"to the end", 0, "Черчение"},
+      {"a record without a new name", 50, nullptr},
+      {"one place down", 60, "Предмет 061а"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CORBA::Long id = objects[size_t(c.object)]->GetID();
+    QStringList expected = NamesOf(*list);
+    const int from = list->RowOfID(id);
+    ASSERT_GE(from, 0);
+    if (c.name) {
+      expected.removeAt(from);
+      const QByteArray key = ListNameKey(QString::fromUtf8(c.name));
+      const auto at = std::find_if(expected.begin(), expected.end(),
+                                   [&](const QString& N) { return CompareListKeys(ListNameKey(N), key) >= 0; });
+      expected.insert(at, QString::fromUtf8(c.name));
+    }
+    const std::vector<TRowPlace> before = PlacesOf(*list);
+    list->laid.clear();
+    const int changes = list->changes;
+    if (c.name) {
+      Rename(objects[size_t(c.object)], c.name);
+    } else {
+      TLongSeq attrs;
+      attrs.length(1);
+      attrs[0] = NotifyAttrName;
+      control_->QueueChange(1, id, attrs);
+    }
+    ASSERT_TRUE(RunLoopUntil([&] { return list->changes > changes; }));
+    EXPECT_EQ(NamesOf(*list), expected);
+    const int to = list->RowOfID(id);
+    ASSERT_EQ(to, int(expected.indexOf(c.name ? QString::fromUtf8(c.name) : names[c.object])));
+    const std::vector<TRowPlace> after = PlacesOf(*list);
+    EXPECT_EQ(after[size_t(to)].row, before[size_t(from)].row) << "the row itself moved";
+    const int lo = std::min(from, to), hi = std::max(from, to);
+    for (int i = 0; i < kCount; ++i) {
+      // Every place keeps its bounds; the rows between moved one place towards the old one.
+      const int was = i < lo || i > hi || i == to ? (i == to ? from : i) : (from < to ? i + 1 : i - 1);
+      EXPECT_EQ(after[size_t(i)].row, before[size_t(was)].row) << "row " << i;
+      EXPECT_TRUE(SamePlace(after[size_t(i)], before[size_t(i)])) << "row " << i;
+    }
+    for (const auto& [lFrom, lTo] : list->laid) {
+      EXPECT_GE(lFrom, lo) << "nothing laid out beyond the rows that moved";
+      EXPECT_LE(lTo, hi);
+    }
+    for (const IBaseObject_var& object : objects) {
+      const int row = list->RowOfID(object->GetID());
+      ASSERT_GE(row, 0);
+      EXPECT_EQ(dynamic_cast<TZynDSBaseObjectRow*>(list->GetRow(row))->GetObjectID(), object->GetID());
+    }
+    EXPECT_EQ(list->CurrentRow, current);
+    EXPECT_EQ(list->VertScrollBar->Position(), 40);
+  }
+  // A layout of every row puts them where they stand.
+  const std::vector<TRowPlace> moved = PlacesOf(*list);
+  list->Resize();
+  const std::vector<TRowPlace> laid = PlacesOf(*list);
+  for (int i = 0; i < kCount; ++i) EXPECT_TRUE(SamePlace(moved[size_t(i)], laid[size_t(i)])) << "row " << i;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(ListNameCell, AWideNameIsShortenedAndHintsTheFullName) {
     auto list = ListOf({name}, 300);
     TCustomDSListNameCell* cell = RowAt(*list, 0)->NameCell;
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(!cell->ShortText.isEmpty(), c.shortened);
+    EXPECT_EQ(!cell->ShortText().isEmpty(), c.shortened);
     QString hint;
     cell->GetActionHint(hint);
     EXPECT_EQ(hint, c.shortened ? name : QString());
@@ -50,7 +50,7 @@ TEST(ListNameCell, AWideNameIsShortenedAndHintsTheFullName) {
     if (c.shortened) {
       TDSRect nameRect;
       cell->GetNameRect(nameRect);
-      EXPECT_LE(cell->TextPainter->Metrics().horizontalAdvance(cell->ShortText), nameRect.Width());
+      EXPECT_LE(cell->TextPainter->Metrics().horizontalAdvance(cell->ShortText()), nameRect.Width());
     }
   }
 }

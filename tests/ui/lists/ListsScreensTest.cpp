@@ -119,7 +119,7 @@ TEST_F(ListsScreens, ObjectList) {
     auto* row = dynamic_cast<TCustomDSListRow*>(list->GetRow(longRow));
     ASSERT_NE(row, nullptr);
     list->SetCurrentRow(row);
-    ASSERT_FALSE(row->NameCell->ShortText.isEmpty()) << "the long name is shortened";
+    ASSERT_FALSE(row->NameCell->ShortText().isEmpty()) << "the long name is shortened";
     TDSRect r;
     row->NameCell->GetActionRect(r);
     const QPoint over(r.Left + 30, (r.Top + r.Bottom) / 2);
