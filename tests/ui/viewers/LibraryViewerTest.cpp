@@ -1,6 +1,7 @@
 // The library book viewer: its rules as tables, and the viewer against the development server
 // with the 7-page and 30-page demo books and the readers' bookmarks and notes.
 #include "ArticlesTestServer.h"
+#include "DevControl.h"
 
 #include "RunLoop.h"
 
@@ -204,13 +205,17 @@ TEST_F(LibraryViewerTest, BookmarksAndNotesSurviveANewViewerAndStayTheirReaders)
   // The memo itself holds 250.
   EXPECT_EQ(again.NotesWindow->MemoText().size(), 250);
 
-  // teacher2 sees only his own.
-  IBaseObject_var teacher2 = ServerRoot->GetObjectByID(control_->FindUserByLogin("teacher2"));
-  IUser_var user2 = IUser::_narrow(teacher2.in());
-  TReaderBookMarkList_var marks = As<IReaderBook>("books.short")->GetBookMarks(user2.in());
+  // teacher2 sees only his own, from a session of his own.
+  IActiveUser_var session2 = FindSession(UserManager, control_->OpenSession("teacher2"));
+  ASSERT_FALSE(CORBA::is_nil(session2));
+  IVarnel_var root2 = session2->GetSessionRoot();
+  IUser_var user2 = session2->GetUser();
+  IReaderBook_var book2 =
+      IReaderBook::_narrow(IBaseObject_var(root2->GetObjectByID(As<IReaderBook>("books.short")->GetID())));
+  TReaderBookMarkList_var marks = book2->GetBookMarks(user2.in());
   ASSERT_EQ(marks->length(), 1u);
   EXPECT_EQ(marks[0]->GetNumber(), 2);
-  TReaderBookNoteList_var notes = As<IReaderBook>("books.short")->GetNotes(user2.in());
+  TReaderBookNoteList_var notes = book2->GetNotes(user2.in());
   ASSERT_EQ(notes->length(), 1u);
   CORBA::String_var note = notes[0]->GetText();
   EXPECT_STREQ(note.in(), "Заметка другого учителя.");
