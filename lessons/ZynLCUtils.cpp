@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QUuid>
 #include <QWidget>
@@ -105,10 +104,7 @@ bool SaveTextToCacheFile(const QString& FileName, const QByteArray& Text) {
   if (path.isEmpty()) return false;
   QDir().mkpath(QFileInfo(path).absolutePath());
   const TClientFileLock lock(path);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(Text);
-  return file.commit();
+  return WriteFileDurably(path, Text);
 }
 
 QByteArray DefaultRichText(int SizeInPoints) {

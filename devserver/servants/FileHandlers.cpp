@@ -47,7 +47,7 @@ void RegisterFileHandlers(TServantHandlers& h) {
     const auto changed = std::filesystem::last_write_time(*target, error);
     if (error) return;
     // Nanoseconds would do as well; milliseconds are what the interface promises.
-    const auto sinceEpoch = std::chrono::clock_cast<std::chrono::system_clock>(changed).time_since_epoch();
+    const auto sinceEpoch = std::chrono::file_clock::to_sys(changed).time_since_epoch();
     size = static_cast<CORBA::LongLong>(bytes);
     changeTime = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
   };
