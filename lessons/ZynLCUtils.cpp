@@ -96,7 +96,7 @@ QImage DecodePreview(ILessonItem_ptr Item) {
 QString GetCacheFileName(const QString& FileName) {
   const TZynVNARMApplication* app = VNApplication();
   if (!app) return QString();
-  return LocalCachePath(VNApplication()->Options().CachePath, FileName);
+  return LocalCachePath(VNApplication()->Options().CachePath, MediaFilePath(FileName));
 }
 
 bool SaveTextToCacheFile(const QString& FileName, const QByteArray& Text) {

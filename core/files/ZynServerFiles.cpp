@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,6 +24,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <semaphore>
 #include <stdexcept>
 #include <thread>
 
@@ -140,8 +142,10 @@ QString LocalCachePath(const QString& Folder, const QString& ServerName) {
     }
   }
   const QString name = parts.takeLast();
-  // Media files stay where caches have always kept them: directly in the folder.
-  if (parts.join('\\').compare(MediaFolderOfGuid(name), Qt::CaseInsensitive) == 0) parts.clear();
+  // Media files stay where caches have always kept them: directly in the folder, also when
+  // their name carries folders of its own below the media folder.
+  if (parts.size() >= 2 && (parts[0] + '\\' + parts[1]).compare(MediaFolderOfGuid(name), Qt::CaseInsensitive) == 0)
+    parts.clear();
   parts.append(name);
   const QString folder = WithDelimiter(Folder);
   const QString path = folder + parts.join('/');
@@ -318,10 +322,15 @@ void RecordCachedCopyVersion(const QString& LocalPath, const TServerFileVersion&
     QFile::remove(VersionFileOf(LocalPath));
     return;
   }
-  const QByteArray text = QByteArray::number(static_cast<qlonglong>(Version.Size)) + ' ' +
-                         QByteArray::number(static_cast<qlonglong>(Version.ChangeTime));
+  // Not synced: it is written after its copy is on disk, and a record lost or cut short by a
+  // power cut is no record, which only costs one more download.
+  QSaveFile file(VersionFileOf(LocalPath));
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(QByteArray::number(static_cast<qlonglong>(Version.Size)) + ' ' +
+                                  QByteArray::number(static_cast<qlonglong>(Version.ChangeTime))) > 0 &&
+                       file.commit();
   // A version that cannot be written is simply not known: the copy is fetched again next time.
-  if (!WriteFileDurably(VersionFileOf(LocalPath), text)) QFile::remove(VersionFileOf(LocalPath));
+  if (!written) QFile::remove(VersionFileOf(LocalPath));
 }
 
 bool IsStubOrEmptyFile(const QString& LocalPath) {
@@ -330,6 +339,22 @@ bool IsStubOrEmptyFile(const QString& LocalPath) {
 
 bool IsNotFoundStubFile(const QString& LocalPath) { return HoldsNotFoundText(LocalPath); }
 
+namespace {
+
+// Transfers of this process at once: more would only crowd the server's bounded transfers and be
+// turned away, which costs the whole class time.
+std::counting_semaphore<> TransferSlots(MaxParallelTransfers);
+
+class TTransferSlot {
+ public:
+  TTransferSlot() { TransferSlots.acquire(); }
+  ~TTransferSlot() { TransferSlots.release(); }
+  TTransferSlot(const TTransferSlot&) = delete;
+  TTransferSlot& operator=(const TTransferSlot&) = delete;
+};
+
+}  // namespace
+
 bool TftpGet(const QString& Host, std::int32_t Port, const QString& Remote, const QString& Local) {
   using Clock = std::chrono::steady_clock;
   if (Host.trimmed().isEmpty() || Port <= 0 || Port > 65535) return false;
@@ -337,24 +362,31 @@ bool TftpGet(const QString& Host, std::int32_t Port, const QString& Remote, cons
   const std::string remote = Remote.toStdString();
   const std::string local = QFile::encodeName(Local).toStdString();
   const int timeoutMs = ReceiveTimeoutMs.load();
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   thread_local std::mt19937 random{std::random_device{}()};
+  TTransferSlot slot;
+  const auto started = Clock::now();
+  // Silence ends the tries after the time-out; a busy server, which answers, gets longer.
+  const auto deadline = started + std::chrono::milliseconds(timeoutMs);
+  const auto busyDeadline = started + std::chrono::milliseconds(timeoutMs) * TftpBusyTimeouts;
   bool answered = false;
+  int failures = 0;  // other than busy answers
   for (int attempt = 1;; ++attempt) {
     // A retry waits only for what is left of the time-out.
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    client.SetReceiveTimeout(attempt == 1 ? timeoutMs : static_cast<int>(std::max<long long>(left, 200)));
+    client.SetReceiveTimeout(attempt == 1 ? timeoutMs : static_cast<int>(std::clamp<long long>(left, 500, timeoutMs)));
     try {
       ++TransferCount;
       client.Get(remote, local);
       return QFileInfo::exists(Local);
     } catch (const ETftpError& error) {
       answered = answered || !error.NoAnswer;
+      if (!error.TurnedAway) ++failures;
       // Pauses of 50 ms doubling up to 1.6 s, each between half and one and a half of that, so
       // that clients turned away together do not all come back together.
       const int base = 50 << std::min(attempt - 1, 5);
       const auto pause = std::chrono::milliseconds(std::uniform_int_distribution<int>(base / 2, base * 3 / 2)(random));
-      if (attempt < TftpAttempts && Clock::now() + pause < deadline) {
+      const auto until = error.TurnedAway ? busyDeadline : deadline;
+      if (failures < TftpAttempts && Clock::now() + pause < until) {
         std::this_thread::sleep_for(pause);
         continue;
       }

@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -55,8 +56,10 @@ QString FileServiceFailureText(bool NoAnswer);
 // The part after the last "\" or "/".
 QString FileNamePart(const QString& Path);
 // The one way a name that comes from the server becomes a local path. "\" and "/" both
-// separate. A bare name, or a GUID name in its media folder (MediaFolderOfGuid), is a file of
-// Folder itself; any other server path keeps its folders as sub-folders of Folder, so two
+// separate. A bare name, or a media file (a path in the media folder of its name,
+// MediaFolderOfGuid; also one whose media name holds folders) is a file of Folder itself by its
+// last part, as caches have always kept them; any other server path keeps its folders as
+// sub-folders of Folder, so two
 // server files of one name never share a local file. Empty when the name ends in a separator
 // or a part of it is ".", ".." or holds a control character, so the result never leaves
 // Folder.
@@ -99,14 +102,18 @@ void RecordCachedCopyVersion(const QString& LocalPath, const TServerFileVersion&
 bool IsStubOrEmptyFile(const QString& LocalPath);
 bool IsNotFoundStubFile(const QString& LocalPath);
 
-// Downloads Remote into Local; true when Local exists afterwards. A failed transfer is tried
-// again by this client alone after a short, growing pause with jitter, while the receive
-// time-out since the first try has not passed (at most TftpAttempts tries). Only when no try
-// got any answer is the server asked to restart its file transfer on Port (which moves it to
-// that port, and breaks off every other client's transfers) for one last try. The last
-// failure is thrown (ETftpError, ETftpFileError). False for a blank host or a port out of range.
+// Downloads Remote into Local; true when Local exists afterwards. At most
+// MaxParallelTransfers run at once in the process; others wait for their turn. A failed
+// transfer is tried again by this client alone after a short, growing pause with jitter: a
+// "busy" answer while TftpBusyTimeouts receive time-outs since the first try have not passed,
+// other failures at most TftpAttempts times within one receive time-out. Only when no try got
+// any answer is the server asked to restart its file transfer on Port (which moves it to that
+// port, and breaks off every other client's transfers) for one last try. The last failure is
+// thrown (ETftpError, ETftpFileError). False for a blank host or a port out of range.
 bool TftpGet(const QString& Host, std::int32_t Port, const QString& Remote, const QString& Local);
 constexpr int TftpAttempts = 6;
+constexpr int TftpBusyTimeouts = 3;
+constexpr std::ptrdiff_t MaxParallelTransfers = 4;
 
 // A copy is valid when it is there, not empty, not the not-found answer, and for ".rtf" a
 // whole RTF (IsWholeRtf).

@@ -199,7 +199,7 @@ class TTransfer {
     // No service there, or one that fell silent; anything else answered or failed here.
     const bool noAnswer = code == CURLE_OPERATION_TIMEDOUT || code == CURLE_COULDNT_CONNECT ||
                           code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR;
-    throw ETftpError(what + ": " + reason, noAnswer);
+    throw ETftpError(what + ": " + reason, noAnswer, code == CURLE_TFTP_ILLEGAL);
   }
 
  private:

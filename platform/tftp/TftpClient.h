@@ -6,13 +6,14 @@
 #include <string>
 
 // A failed transfer: no answer, a server that fell silent, an error packet from the
-// server (also "busy"). Callers may try again after a pause; NoAnswer tells a service that
-// never answered or fell silent from one that answered with an error.
+// server. Callers may try again after a pause. NoAnswer: the service never answered or fell
+// silent; TurnedAway: it answered with the error of no defined reason that a busy server sends.
 class ETftpError : public std::runtime_error {
  public:
-  explicit ETftpError(const std::string& what, bool noAnswer = false)
-      : std::runtime_error(what), NoAnswer(noAnswer) {}
+  explicit ETftpError(const std::string& what, bool noAnswer = false, bool turnedAway = false)
+      : std::runtime_error(what), NoAnswer(noAnswer), TurnedAway(turnedAway) {}
   bool NoAnswer;
+  bool TurnedAway;
 };
 
 // A local file that cannot be written or read, also one that fails in the middle of a

@@ -28,6 +28,7 @@ TEST(LocalCachePath, KeepsServerNamesInsideTheFolder) {
       {"Media\\AB\\{AB}.jpg", "/cache/{AB}.jpg"},  // a media file stays where caches keep it
       {"media/ab/{ab}.jpg", "/cache/{ab}.jpg"},
       {"Media\\CD\\{AB}.jpg", "/cache/Media/CD/{AB}.jpg"},  // not its media folder
+      {"Media\\BE\\lessons\\bench-1.png", "/cache/bench-1.png"},
       {"{AB}.jpg", "/cache/{AB}.jpg"},
       {"a/b\\c.txt", "/cache/a/b/c.txt"},
       {"b\\c.txt", "/cache/b/c.txt"},
