@@ -62,7 +62,6 @@ bool HoldsNotFoundText(const QString& LocalPath) {
   return FromWin1251(file.readAll()).compare(QString::fromUtf8(NotFoundText), Qt::CaseInsensitive) == 0;
 }
 
-
 // A view of Bytes as an IDL byte sequence; Bytes must outlive it.
 TByteSeq ByteView(const QByteArray& Bytes, qsizetype From, qsizetype Count) {
   const auto n = static_cast<CORBA::ULong>(Count);
@@ -345,6 +344,9 @@ namespace {
 // turned away, which costs the whole class time.
 std::counting_semaphore<> TransferSlots(MaxParallelTransfers);
 
+std::mutex RestartMutex;
+std::chrono::steady_clock::time_point LastRestart;  // under RestartMutex
+
 class TTransferSlot {
  public:
   TTransferSlot() { TransferSlots.acquire(); }
@@ -393,10 +395,18 @@ bool TftpGet(const QString& Host, std::int32_t Port, const QString& Remote, cons
       // A service that never answered may be down or on another port: a restart brings it up
       // on the port this client uses. One that answered is up and must be left to the others.
       if (answered || CORBA::is_nil(ServerRoot)) throw;
-      try {
-        ServerRoot->RestartFileTransfer(Port);
-      } catch (const CORBA::Exception&) {
-        throw error;  // the service stays out of reach: that is what the caller hears
+      {
+        // One restart for all the transfers that met the silence together: a second one would
+        // break off the transfers the first one let through.
+        std::lock_guard lock(RestartMutex);
+        if (LastRestart < started) {
+          try {
+            ServerRoot->RestartFileTransfer(Port);
+          } catch (const CORBA::Exception&) {
+            throw error;  // the service stays out of reach: that is what the caller hears
+          }
+          LastRestart = Clock::now();
+        }
       }
       client.SetReceiveTimeout(timeoutMs);
       ++TransferCount;
