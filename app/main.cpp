@@ -19,7 +19,9 @@
 
 #include "VintorPagePlaceholder.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <memory>
 
@@ -37,6 +39,12 @@ int RunWorkstation(int argc, char** argv) {
   if (!HasOneParam(args)) return 0;
 
   TZynQApplication qapp(argc, argv);
+  // Qt's own dialogs and buttons (the marker's file dialog among them) speak Russian.
+  QTranslator qtTranslator;
+  if (qtTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtTranslator);
+  else
+    qWarning("Qt's Russian translations (qtbase_ru) were not found: standard dialogs stay in English.");
   // The program ends when the application object is told to terminate, not when its last
   // window closes: the start page closes before the main window is first shown.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -100,7 +100,19 @@ CORBA::Long TControlServant::FindUserByLogin(const char* login) {
 IBaseObject_ptr TControlServant::FindObjectByGUID(const char* guid) {
   const auto found = state_.store.FindByAttribute("GUID", std::string(guid ? guid : ""));
   if (found.empty() || !state_.refs) return IBaseObject::_nil();
-  return MakeRef<IBaseObject>(*state_.refs, found.front());
+  // As the workstation of its owner would hold it, or of the first session for an object that
+  // is nobody's; a plain reference when no session is open.
+  const auto info = state_.store.Info(found.front());
+  const auto sessions = state_.sessions.List();
+  std::int32_t session = sessions.empty() ? 0 : sessions.front();
+  for (const std::int32_t open : sessions) {
+    if (info && info->owner != 0 && state_.sessions.UserOf(open) == info->owner) {
+      session = open;
+      break;
+    }
+  }
+  CORBA::Object_var object = state_.refs->MakeFor(session, found.front(), IBaseObject::_PD_repoId);
+  return IBaseObject::_unchecked_narrow(object);
 }
 
 CORBA::LongLong TControlServant::GetCallCount(const char* operation) {

@@ -170,6 +170,7 @@ bool TDevServerApp::Prepare(std::string* error) {
   };
   if (!schools.empty()) root["SchoolInfo"] = TObjectId{schools.front()};
   state_->root = store.Create(0, IVarnel::_PD_repoId, std::move(root));
+  if (std::filesystem::is_directory(media)) state_->NoteSuppliedFiles(media);
 
   for (const std::string& login : options_.sessionLogins) {
     if (state_->FindUserByLogin(login) == 0) {

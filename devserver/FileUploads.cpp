@@ -18,9 +18,12 @@ void TFileUploads::Discard(TUpload& upload) {
   std::filesystem::remove(upload.temporary, ignored);
 }
 
-TFileUploads::TResult TFileUploads::Open(std::string_view serverPath, bool create, std::int32_t* handle) {
+TFileUploads::TResult TFileUploads::Open(std::string_view serverPath, bool create, std::int32_t session,
+                                         std::int32_t* handle,
+                                         const std::function<bool(const std::filesystem::path&)>& mayWrite) {
   const auto target = ResolveServerPath(root_, serverPath);
   if (!target) return TResult::BadPath;
+  if (mayWrite && !mayWrite(target->lexically_relative(root_))) return TResult::Refused;
   std::error_code error;
   if (!create && !std::filesystem::is_regular_file(*target, error)) return TResult::NoFile;
 
@@ -31,6 +34,7 @@ TFileUploads::TResult TFileUploads::Open(std::string_view serverPath, bool creat
   if (error) return TResult::Failed;
   const std::int32_t id = nextHandle_++;
   auto upload = std::make_unique<TUpload>();
+  upload->session = session;
   upload->target = *target;
   // A short name: a target name near the file-system limit must still fit.
   upload->temporary = target->parent_path() / (".upload-" + std::to_string(id));
@@ -42,22 +46,22 @@ TFileUploads::TResult TFileUploads::Open(std::string_view serverPath, bool creat
   return TResult::Ok;
 }
 
-bool TFileUploads::Write(std::int32_t handle, const std::uint8_t* data, std::size_t size) {
+bool TFileUploads::Write(std::int32_t handle, std::int32_t session, const std::uint8_t* data, std::size_t size) {
   std::lock_guard lock(mutex_);
   const auto it = uploads_.find(handle);
-  if (it == uploads_.end()) return false;
+  if (it == uploads_.end() || it->second->session != session) return false;
   TUpload& upload = *it->second;
   upload.lastUse = TClock::now();
   upload.stream.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   return bool(upload.stream);
 }
 
-bool TFileUploads::Close(std::int32_t handle) {
+bool TFileUploads::Close(std::int32_t handle, std::int32_t session) {
   std::unique_ptr<TUpload> upload;
   {
     std::lock_guard lock(mutex_);
     const auto it = uploads_.find(handle);
-    if (it == uploads_.end()) return false;
+    if (it == uploads_.end() || it->second->session != session) return false;
     upload = std::move(it->second);
     uploads_.erase(it);
   }
@@ -94,4 +98,15 @@ std::size_t TFileUploads::CloseIdle(TClock::time_point now) {
 std::size_t TFileUploads::OpenCount() const {
   std::lock_guard lock(mutex_);
   return uploads_.size();
+}
+
+bool TFileUploads::IsOpenTarget(std::string_view serverPath) const {
+  const auto target = ResolveServerPath(root_, serverPath);
+  if (!target) return false;
+  const auto wanted = target->lexically_normal();
+  std::lock_guard lock(mutex_);
+  for (const auto& [handle, upload] : uploads_) {
+    if (upload->target.lexically_normal() == wanted) return true;
+  }
+  return false;
 }

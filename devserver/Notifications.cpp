@@ -85,3 +85,9 @@ std::optional<std::vector<std::int32_t>> TNotifications::Types(std::int32_t hand
   if (it == subscriptions_.end()) return std::nullopt;
   return std::vector<std::int32_t>(it->second.types.begin(), it->second.types.end());
 }
+
+std::int32_t TNotifications::SessionOf(std::int32_t handle) {
+  std::lock_guard lock(mutex_);
+  const auto it = subscriptions_.find(handle);
+  return it == subscriptions_.end() ? 0 : it->second.session;
+}

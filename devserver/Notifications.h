@@ -43,6 +43,8 @@ class TNotifications {
   std::optional<std::int64_t> Dropped(std::int32_t handle);
   // The handles the session holds, ascending.
   std::vector<std::int32_t> Handles(std::int32_t session);
+  // The session that holds the handle; 0 for an unknown handle.
+  std::int32_t SessionOf(std::int32_t handle);
   // The type codes the handle follows, ascending; nullopt for an unknown handle.
   std::optional<std::vector<std::int32_t>> Types(std::int32_t handle);
 

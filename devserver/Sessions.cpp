@@ -33,6 +33,12 @@ bool TSessions::UserHasSession(std::int32_t user) const {
                                   [&](const auto& entry) { return entry.second.user == user; });
 }
 
+std::int32_t TSessions::UserOf(std::int32_t session) const {
+  std::lock_guard lock(mutex_);
+  const auto it = sessions_.find(session);
+  return it == sessions_.end() ? 0 : it->second.user;
+}
+
 bool TSessions::KeepAlive(std::int32_t session) {
   std::lock_guard lock(mutex_);
   const auto it = sessions_.find(session);

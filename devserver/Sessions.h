@@ -34,6 +34,8 @@ class TSessions {
   std::vector<std::int32_t> List() const;
   bool Contains(std::int32_t session) const;
   bool UserHasSession(std::int32_t user) const;
+  // The user of an open session; 0 when it is not open.
+  std::int32_t UserOf(std::int32_t session) const;
 
   bool KeepAlive(std::int32_t session);
   std::optional<std::int64_t> KeepAliveCount(std::int32_t session) const;

@@ -20,6 +20,8 @@
 #include "RtfReader.h"
 #include "ZynGlobalVariables.h"
 #include "ZynIntfConversions.h"
+#include "ZynMessageDialog.h"
+#include "frmTalForm.h"
 #include "ZynServerFiles.h"
 #include "ZynVNApplication.h"
 
@@ -91,6 +93,17 @@ QImage DecodePreview(ILessonItem_ptr Item) {
   }
 }
 
+// Said when there is no file manager to upload through.
+constexpr const char* kNoFileManagerText = "Нет связи с файловым хранилищем сервера: текст не сохранён.";
+
+// The cached copy of a media file now matches the server's file: its version is kept with it.
+void RecordServerVersionOfCopy(const QString& MediaFileName) {
+  const QString local = GetCacheFileName(MediaFileName);
+  TServerFileVersion version;
+  if (!local.isEmpty() && GetServerFileVersion(MediaFilePath(MediaFileName), version))
+    RecordCachedCopyVersion(local, version);
+}
+
 }  // namespace
 
 QString GetCacheFileName(const QString& FileName) {
@@ -124,15 +137,28 @@ QString NewGuidText() {
 bool CreateRichTextObject(const QByteArray& Rtf, IInfoObject_var& Object) {
   if (!CreateTyped<IInfoObject>(13, Object)) return false;
   const TZynLCLessonObjectsPool* pool = LessonObjectsPool();
-  const QString guid = NewGuidText();
-  if (guid.isEmpty()) throw std::runtime_error("no GUID could be made");
-  const QString name = guid + ".rtf";
-  if (pool && !CORBA::is_nil(pool->BrowserType)) Object->SetBrowserType(pool->BrowserType);
-  Object->SetText("");
-  UploadMediaText(name, Rtf);
-  Object->SetMediaFile(name.toUtf8().constData());
-  CommitObject(Object);
-  SaveTextToCacheFile(name, Rtf);
+  QString name;
+  try {
+    const QString guid = NewGuidText();
+    if (guid.isEmpty()) throw std::runtime_error("Не удалось создать имя файла текста.");
+    name = guid + ".rtf";
+    if (pool && !CORBA::is_nil(pool->BrowserType)) Object->SetBrowserType(pool->BrowserType);
+    Object->SetText("");
+    // The file first: an object is committed only once it has its text on the server.
+    if (!UploadMediaText(name, Rtf)) throw std::runtime_error(kNoFileManagerText);
+    Object->SetMediaFile(name.toUtf8().constData());
+    CommitObject(Object);
+  } catch (...) {
+    // An object without its file must not stay behind; the first failure is the one reported.
+    try {
+      Object->Delete();
+    } catch (const CORBA::Exception&) {
+    }
+    Object = IInfoObject::_nil();
+    throw;
+  }
+  // The server has the text: a cached copy that cannot be written is fetched when shown.
+  if (SaveTextToCacheFile(name, Rtf)) RecordServerVersionOfCopy(name);
   return true;
 }
 
@@ -144,14 +170,60 @@ void SetSaveHyperlinksRoutine(TSaveHyperlinksRoutine Routine) { SaveHyperlinksRo
 
 void SaveRichTextObject(const QString& MediaFileName, TRichEditTal& RichEdit, IInfoObject_ptr Object, bool Upload) {
   const QByteArray rtf = RichEdit.SaveRtf();
+  // The links first: a failure there leaves the server's text with the link ranges it had.
+  if (SaveHyperlinksRoutine()) SaveHyperlinksRoutine()(RichEdit, Object);
   if (Upload) {
     QBuffer stream;
     stream.setData(rtf);
     stream.open(QIODevice::ReadOnly);
-    UploadMediaStream(MediaFileName, stream, false);
+    if (!UploadMediaStream(MediaFileName, stream, false)) throw std::runtime_error(kNoFileManagerText);
   }
-  if (SaveHyperlinksRoutine()) SaveHyperlinksRoutine()(RichEdit, Object);
-  SaveTextToCacheFile(MediaFileName, rtf);
+  if (!SaveTextToCacheFile(MediaFileName, rtf))
+    throw std::runtime_error("Не удалось записать текст в папку кэша на этом компьютере.");
+  if (Upload) RecordServerVersionOfCopy(MediaFileName);
+}
+
+bool IsWholeRtf(const QByteArray& Rtf) {
+  qsizetype at = 0;
+  const qsizetype size = Rtf.size();
+  while (at < size && (Rtf[at] == ' ' || Rtf[at] == '\r' || Rtf[at] == '\n' || Rtf[at] == '\t')) ++at;
+  if (!Rtf.mid(at, 5).startsWith("{\\rtf")) return false;
+  int depth = 0;
+  for (; at < size; ++at) {
+    const char c = Rtf[at];
+    if (c == '\\') {
+      // \binN: N bytes of data that may hold anything.
+      if (Rtf.mid(at + 1, 3) == "bin") {
+        qsizetype digits = at + 4;
+        qint64 length = 0;
+        while (digits < size && Rtf[digits] >= '0' && Rtf[digits] <= '9' && length < size)
+          length = length * 10 + (Rtf[digits++] - '0');
+        if (digits < size && Rtf[digits] == ' ') ++digits;
+        at = digits + length - 1;
+        continue;
+      }
+      ++at;  // an escaped brace or backslash counts for nothing
+    } else if (c == '{') {
+      ++depth;
+    } else if (c == '}') {
+      if (--depth < 0) return false;
+      if (depth == 0) {
+        // Only blanks and NULs may follow the document.
+        for (++at; at < size; ++at)
+          if (Rtf[at] != ' ' && Rtf[at] != '\r' && Rtf[at] != '\n' && Rtf[at] != '\t' && Rtf[at] != '\0')
+            return false;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool AskKeepMyText() {
+  return ShowMessageDialog(QStringLiteral("Текст изменён на сервере другим пользователем после того, как вы его "
+                                          "открыли.\n\nСохранить ваш текст поверх него? «Да» – сохранить мой, "
+                                          "«Нет» – взять с сервера."),
+                           dkConfirmation, TZynMsgDlgButtons{mbYes, mbNo}) == mrYes;
 }
 
 void BroadcastScale(QWidget* Editor, bool IncludeEditor, double Scale) {

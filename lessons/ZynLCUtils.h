@@ -49,13 +49,23 @@ QString NewGuidText();
 // The RTF of a new text object: two words asking for text, Arial, at SizeInPoints.
 QByteArray DefaultRichText(int SizeInPoints);
 // A new committed information object (type 13) showing Rtf: a new "{GUID}.rtf" media file
-// uploaded and kept in the cache. False (Object nil) when the object cannot be made.
+// uploaded first, the object committed after it and the text kept in the cache. False (Object
+// nil) when the object cannot be made; a failed upload or commit deletes the object again
+// (Object nil) and is thrown.
 bool CreateRichTextObject(const QByteArray& Rtf, IInfoObject_var& Object);
 bool CreateDefaultTextObject(int SizeInPoints, IInfoObject_var& Object);
-// Stores an edited rich text: uploads it when Upload, keeps its links as link objects of
-// Object (through the frame viewer's routine, see SetSaveHyperlinksRoutine) and replaces
-// the cached copy.
+// Stores an edited rich text: keeps its links as link objects of Object (through the frame
+// viewer's routine, see SetSaveHyperlinksRoutine), then uploads the text when Upload, then
+// replaces the cached copy and records the server version it now matches. Any step that fails
+// is thrown (std::runtime_error with a message for the user when the routine itself refuses),
+// so the caller keeps the edit and can send it again.
 void SaveRichTextObject(const QString& MediaFileName, TRichEditTal& RichEdit, IInfoObject_ptr Object, bool Upload);
+// Whether Rtf is one whole RTF document: "{\rtf" and its groups all closed, nothing but blanks
+// after them. A copy cut short in transfer is not.
+bool IsWholeRtf(const QByteArray& Rtf);
+// Asks the user whether a text that changed on the server since it was read is to be
+// overwritten with his own (true) or taken from the server (false).
+bool AskKeepMyText();
 // The frame viewer's SaveHyperlinksAsObjectLinks; until it is given, links are not stored.
 using TSaveHyperlinksRoutine = std::function<void(TRichEditTal& RichEdit, IInfoObject_ptr Object)>;
 void SetSaveHyperlinksRoutine(TSaveHyperlinksRoutine Routine);

@@ -236,6 +236,24 @@ bool TZynVNARMApplication::FindLoginSession(IActiveUser_var& Session) const {
   return false;
 }
 
+void TZynVNARMApplication::UseSessionRoot() {
+  // The server acts for the session whose objects a call goes to: from here on everything is
+  // reached through the session's root. A server without session roots keeps the plain one.
+  try {
+    IVarnel_var root = CurrentSession->GetSessionRoot();
+    if (CORBA::is_nil(root)) return;
+    IUserManager_var users = root->GetUserManager();
+    IFileManager_var files = root->GetFileManager();
+    ISchoolInfo_var school = root->GetSchoolInfo();
+    ServerRoot = root;
+    UserManager = users;
+    FileManager = files;
+    SchoolInfo = school;
+  } catch (const CORBA::BAD_OPERATION&) {
+  } catch (const CORBA::NO_IMPLEMENT&) {
+  }
+}
+
 bool TZynVNARMApplication::Login(std::int32_t SessionID_, std::int32_t ModuleIndex_, std::uint8_t Kind_) {
   SessionID = SessionID_;
   ModuleIndex = ModuleIndex_;
@@ -245,6 +263,7 @@ bool TZynVNARMApplication::Login(std::int32_t SessionID_, std::int32_t ModuleInd
   FindLoginSession(session);
   CurrentSession = session;
   if (CORBA::is_nil(CurrentSession)) return false;
+  UseSessionRoot();
   HookAppEvents();
   TftpPort = UserManager->GetSessionFileTransferPort(CurrentSession);
   CurrentUser = CurrentSession->GetUser();

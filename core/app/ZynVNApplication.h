@@ -94,6 +94,9 @@ class TZynVNARMApplication : public TZynVNApplication {
 
  private:
   bool FindLoginSession(IActiveUser_var& Session) const;
+  // Replaces the server globals with those reached through CurrentSession's own root, so that
+  // every later call acts for the session; keeps them when the server has no session roots.
+  void UseSessionRoot();
 
   std::unique_ptr<TZynAppEvents> AppEvents_;
 };

@@ -2,7 +2,7 @@
 
 #include "ZynHelpSource.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QPointer>
@@ -91,6 +91,17 @@ bool ShowHelpTopic(std::int32_t Context, const QString& FileName) {
   if (!viewer->Open(path, Context)) {
     CloseHelpWindow();
     return false;
+  }
+  // A modal window (the start page, a dialog) blocks every other window: the help, asked for
+  // from it, becomes a window of its own, so that it takes clicks, can be closed and stays in
+  // front of it. Without one it belongs to no window.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == viewer) modal = nullptr;
+  if (viewer->parentWidget() != modal) {
+    const QRect geometry = viewer->geometry();
+    const bool shown = viewer->isVisible();
+    viewer->setParent(modal, Qt::Window);
+    if (shown) viewer->setGeometry(geometry);
   }
   viewer->show();
   viewer->raise();

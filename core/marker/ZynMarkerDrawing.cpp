@@ -2,6 +2,7 @@
 
 #include "dtmdlZynSkinData.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPen>
 
@@ -145,6 +146,12 @@ bool TZynMarkerDrawing::SaveToFile(const QString& FileName, int Kind) {
   Stamp();
   if (Kind == mfBitmap) return Picture.save(FileName, "BMP");
   return Picture.save(FileName, "JPG", JpegQuality);
+}
+
+QString TZynMarkerDrawing::SaveFileName(const QString& FileName, int Kind) {
+  if (FileName.isEmpty() || !QFileInfo(FileName).suffix().isEmpty()) return FileName;
+  const QString extension = Kind == mfJpeg ? QStringLiteral("jpg") : QStringLiteral("bmp");
+  return FileName.endsWith(QLatin1Char('.')) ? FileName + extension : FileName + QLatin1Char('.') + extension;
 }
 
 double TZynMarkerDrawing::ArrowDirection(const QPoint& S, const QPoint& E) {

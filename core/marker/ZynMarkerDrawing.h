@@ -52,6 +52,9 @@ class TZynMarkerDrawing {
   // Stamps Picture and writes it as a bitmap (mfBitmap) or a JPEG image (mfJpeg); false
   // without a screenshot, for another kind, or when the file cannot be written.
   bool SaveToFile(const QString& FileName, int Kind);
+  // The name a picture of Kind is saved under: a name typed without an extension gets the
+  // kind's own (".bmp", or ".jpg" for mfJpeg); any other name is kept as typed.
+  static QString SaveFileName(const QString& FileName, int Kind);
 
   // The arrow's direction from S to E (the angle table of the marker; 0 for S = E).
   static double ArrowDirection(const QPoint& S, const QPoint& E);

@@ -143,6 +143,12 @@ bool TfmScreenBrush::AskSaveName(QString& FileName, int& Kind) {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDirectory(SaveFolder());
   dialog.setNameFilters(filters);
+  // A name typed without an extension gets the chosen kind's, before the dialog asks whether to
+  // replace an existing file.
+  dialog.setDefaultSuffix(QStringLiteral("bmp"));
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& Filter) {
+    dialog.setDefaultSuffix(filters.indexOf(Filter) == 1 ? QStringLiteral("jpg") : QStringLiteral("bmp"));
+  });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   FileName = dialog.selectedFiles().constFirst();
   Kind = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
@@ -155,6 +161,7 @@ void TfmScreenBrush::SavePicture() {
   int kind = mfBitmap;
   const bool chosen = OnAskSaveName ? OnAskSaveName(name, kind) : AskSaveName(name, kind);
   if (!chosen || name.isEmpty()) return;
+  name = TZynMarkerDrawing::SaveFileName(name, kind);
   const bool saved = drawing_.SaveToFile(name, kind);
   update();
   if (!saved)

@@ -7,6 +7,7 @@
 #include "ZynModules.h"
 #include "dtmdlZynSkinData.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -135,6 +136,28 @@ void TfmVintorStart::tmrInfoTimer() {
   tmrInfo->stop();
   imgInfo->SetPicture(LoadResourcePicture(InfoPictureName(hovered_)));
   imgInfo->resize(imgInfo->Picture().size());
+}
+
+int TfmVintorStart::TagUnderPointer() const {
+  for (const TZynPictureButton* button : SectionButtons)
+    if (button && button->isVisible() && button->rect().contains(button->mapFromGlobal(QCursor::pos())))
+      return button->property("Tag").toInt();
+  return 0;
+}
+
+void TfmVintorStart::ShowInfoNow(int Tag) {
+  hovered_ = Tag;
+  tmrInfoTimer();
+}
+
+void TfmVintorStart::showEvent(QShowEvent* Event) {
+  TfrmZynCommonHForm::showEvent(Event);
+  ShowInfoNow(TagUnderPointer());
+}
+
+void TfmVintorStart::hideEvent(QHideEvent* Event) {
+  TfrmZynCommonHForm::hideEvent(Event);
+  ShowInfoNow(0);
 }
 
 bool TfmVintorStart::eventFilter(QObject* Watched, QEvent* Event) {

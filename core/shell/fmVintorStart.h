@@ -36,7 +36,10 @@ class TfmVintorStart : public TfrmZynCommonHForm {
   std::function<void(TfmVintorStart* Page)> OnClose;
 
   int HoveredTag() const { return hovered_; }
+  // The picture follows after the timer's interval.
   void SetHoveredTag(int Tag);
+  // The tag of the section button under the pointer; 0 over none.
+  int TagUnderPointer() const;
   // A click on a section button.
   void SectionClick(int Tag);
   void tmrInfoTimer();
@@ -45,7 +48,13 @@ class TfmVintorStart : public TfrmZynCommonHForm {
 
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
+  // A hidden page hears no pointer leaving a button: it comes back describing what is under the
+  // pointer then (its idle text over no button), at once.
+  void showEvent(QShowEvent* Event) override;
+  void hideEvent(QHideEvent* Event) override;
 
  private:
+  void ShowInfoNow(int Tag);
+
   int hovered_ = 0;
 };

@@ -24,7 +24,8 @@ IBaseObject_ptr CopyItem(const TCall& call, std::int32_t ownerId) {
     if (state.store.GetAs<bool>(ownerId, "IsTal")) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
     user = owner->owner;
   }
-  state.RequireSession(user);
+  // Copied for the caller, or into a lesson or variant of his.
+  RequireCallerIs(call, user);
   const auto copy = CopyLessonItem(state, call.self, user);
   if (!copy) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
   if (toLesson) {
@@ -49,8 +50,8 @@ IBaseObject_ptr CopyItemAs(const TCall& call, std::int32_t ownerId, std::int32_t
   const auto repoId = interface ? RepoIdOfInterface(*interface) : std::nullopt;
   if ((typeCode != 25 && typeCode != 26) || !repoId || !RepoIdIsA(self->repoId, ILessonSlide::_PD_repoId))
     RefuseParam();
-  // Made for a user, who must hold a session.
-  state.RequireSession(ownerId);
+  // Made for the caller only.
+  RequireCallerIs(call, ownerId);
   const auto copy = CopyLessonItem(state, call.self, ownerId);
   if (!copy) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
   state.store.Retype(*copy, typeCode, *repoId);
@@ -65,8 +66,10 @@ IBaseObject_ptr CopyItemAs(const TCall& call, std::int32_t ownerId, std::int32_t
 
 void RegisterBaseObjectHandlers(TServantHandlers& h) {
   h.IBaseObject_Update = [](const TCall& call, IUser_ptr user) {
+    // The store is the caller's, who names himself; naming anyone else (or no one) is refused.
     const std::int32_t userId = IdOf(call, user);
-    call.state.RequireSession(userId);
+    RequireCallerIs(call, userId);
+    call.state.RequireMayChange(call.self, userId);
     // An organiser record marks an object for a user: a new one is the user's who stores it.
     const auto info = call.state.store.Info(call.self);
     if (info && info->owner == 0 && call.state.IsUserObject(call.self) &&
@@ -94,23 +97,23 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
   };
 
   h.IBaseObject_Delete = [](const TCall& call) {
-    // The call names no user: the object's owner stands for the caller.
+    const std::int32_t caller = RequireCaller(call);
     const auto info = call.state.store.Info(call.self);
     if (info && IsOwnRecord(*info)) {
-      call.state.RequireOwnRecord(call.self, 0);
+      call.state.RequireOwnRecord(call.self, caller);
       if (!call.state.DeleteOwnRecord(call.self)) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
       return;
     }
     // A user's lessons and items, also those of the content, are his to delete.
     if (call.state.IsLessonObject(call.self)) {
-      call.state.RequireLessonDelete(call.self);
+      call.state.RequireLessonDelete(call.self, caller);
       // A temporary lesson's own item list goes with it.
       const std::int32_t held = call.state.store.GetAs<TObjectId>(call.self, "HeldItemList").value;
       if (!call.state.DeleteObject(call.self)) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
       if (held != 0) call.state.store.Remove(held);
       return;
     }
-    call.state.RequireUserObject(call.self);
+    call.state.RequireUserObject(call.self, caller);
     if (!call.state.DeleteUserObject(call.self)) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
   };
 
@@ -118,7 +121,7 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
     const std::int32_t ownerId = IdOf(call, owner);
     const auto self = call.state.store.Info(call.self);
     if (self && RepoIdIsA(self->repoId, ILessonItem::_PD_repoId)) return CopyItem(call, ownerId);
-    call.state.RequireSession(ownerId);
+    RequireCallerIs(call, ownerId);
     const auto copy = call.state.CopyAsUserObject(call.self, ownerId);
     if (!copy) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
     call.state.PublishChange(2, *copy);

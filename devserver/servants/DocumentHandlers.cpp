@@ -21,7 +21,7 @@ std::string BareName(const std::string& path) {
 }
 
 void RequireOwnerSession(const TCall& call) {
-  call.state.RequireSession(call.state.store.GetAs<TObjectId>(call.self, "Owner").value);
+  RequireCallerIs(call, call.state.store.GetAs<TObjectId>(call.self, "Owner").value);
 }
 
 bool ValidIndex(const TStringList& names, CORBA::Long index) {
@@ -82,6 +82,7 @@ void RegisterDocumentHandlers(TServantHandlers& h) {
   h.ITheme_CanChangeDocument = [](const TCall& call, CORBA::Long index) -> CORBA::Boolean {
     std::lock_guard lock(documentsMutex);
     const auto names = call.state.store.GetAs<TStringList>(call.self, "DocumentFileNames");
-    return ValidIndex(names, index) && call.state.store.GetAs<TObjectId>(call.self, "Owner").value != 0;
+    const std::int32_t owner = call.state.store.GetAs<TObjectId>(call.self, "Owner").value;
+    return ValidIndex(names, index) && owner != 0 && owner == call.user;
   };
 }

@@ -1,19 +1,24 @@
-// IFileManager: clients write files into the server's files folder. The calls name no
-// session, so uploads are bounded for all clients together (see TFileUploads).
+// IFileManager: clients write files into the server's files folder. An upload is its session's
+// own; uploads are bounded for all clients together (see TFileUploads).
 #include "Handlers.h"
 #include "ServerPaths.h"
 #include "ServerState.h"
 
-#include <chrono>
-#include <filesystem>
+#include <sys/stat.h>
 
 void RegisterFileHandlers(TServantHandlers& h) {
   h.IFileManager_OpenFile = [](const TCall& call, const char* path, CORBA::Boolean create,
                                CORBA::Long /*mode*/) -> CORBA::Long {
+    const std::int32_t caller = RequireCaller(call);
     std::int32_t handle = 0;
-    switch (call.state.uploads.Open(path ? path : "", create, &handle)) {
+    const auto mayWrite = [&](const std::filesystem::path& relative) {
+      return call.state.MayWriteFile(relative, caller);
+    };
+    switch (call.state.uploads.Open(path ? path : "", create, call.session, &handle, mayWrite)) {
       case TFileUploads::TResult::Ok:
         return handle;
+      case TFileUploads::TResult::Refused:
+        throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
       case TFileUploads::TResult::BadPath:
       case TFileUploads::TResult::NoFile:
         RefuseParam();
@@ -27,11 +32,12 @@ void RegisterFileHandlers(TServantHandlers& h) {
   h.IFileManager_WriteFile = [](const TCall& call, CORBA::Long handle, const TByteSeq& data,
                                 CORBA::LongLong count) {
     if (count < 0 || static_cast<CORBA::ULongLong>(count) > data.length()) RefuseParam();
-    if (!call.state.uploads.Write(handle, data.get_buffer(), static_cast<std::size_t>(count))) RefuseParam();
+    if (!call.state.uploads.Write(handle, call.session, data.get_buffer(), static_cast<std::size_t>(count)))
+      RefuseParam();
   };
 
   h.IFileManager_CloseFile = [](const TCall& call, CORBA::Long handle) {
-    if (!call.state.uploads.Close(handle)) RefuseParam();
+    if (!call.state.uploads.Close(handle, call.session)) RefuseParam();
   };
 
   h.IFileManager_GetFileVersion = [](const TCall& call, const char* path, CORBA::LongLong& size,
@@ -40,15 +46,9 @@ void RegisterFileHandlers(TServantHandlers& h) {
     changeTime = 0;
     const auto target = ResolveServerPath(call.state.filesDir, path ? path : "");
     if (!target) RefuseParam();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(*target, error)) return;
-    const auto bytes = std::filesystem::file_size(*target, error);
-    if (error) return;
-    const auto changed = std::filesystem::last_write_time(*target, error);
-    if (error) return;
-    // Nanoseconds would do as well; milliseconds are what the interface promises.
-    const auto sinceEpoch = std::chrono::file_clock::to_sys(changed).time_since_epoch();
-    size = static_cast<CORBA::LongLong>(bytes);
-    changeTime = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+    struct stat info {};
+    if (::stat(target->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    size = static_cast<CORBA::LongLong>(info.st_size);
+    changeTime = static_cast<CORBA::LongLong>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
   };
 }

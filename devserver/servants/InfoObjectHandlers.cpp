@@ -48,6 +48,7 @@ void RegisterInfoObjectHandlers(TServantHandlers& h) {
   };
 
   h.IInfoObjectLinkToObject_SetLinkData = [](const TCall& call, const TIOLinkToObjectData& data) {
+    call.state.RequireMayChange(call.self, call.user);
     const std::int32_t object = IdOf(call, data.InfoObject);
     if (object == 0 || object == call.self || !IsA(call, object, IInfoObject::_PD_repoId)) RefuseParam();
     if (data.StartSelection < 0 || data.EndSelection <= data.StartSelection) RefuseParam();
@@ -103,6 +104,7 @@ void RegisterInfoObjectHandlers(TServantHandlers& h) {
   // The media file is a field of the files record that GetFilesInfo reads; a new object has
   // no sound file.
   h.IInfoObject_SetMediaFile = [](const TCall& call, const char* mediaFile) {
+    call.state.RequireMayChange(call.self, call.user);
     TObjectStore& store = call.state.store;
     store.Stage(call.self, "FilesInfo.MediaFile", std::string(mediaFile ? mediaFile : ""));
     if (!store.Get(call.self, "FilesInfo.SoundFile")) store.Stage(call.self, "FilesInfo.SoundFile", std::string());

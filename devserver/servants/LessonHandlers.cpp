@@ -152,11 +152,13 @@ void RegisterLessonHandlers(TServantHandlers& h) {
 
   // The list object alone changes: the items keep their own lesson or variant.
   h.ILessonItemList_Clear = [](const TCall& call) {
+    RequireCaller(call);
     std::lock_guard lock(listEditMutex);
     call.state.store.Set(call.self, "Items", TObjectIdList{});
     call.state.store.Set(call.self, "ItemRepoIds", TStringList{});
   };
   h.ILessonItemList_Add = [](const TCall& call, ILessonItem_ptr item) -> CORBA::Long {
+    RequireCaller(call);
     const std::int32_t id = IdOf(call, item);
     const auto info = id == 0 ? std::nullopt : call.state.store.Info(id);
     if (!info) RefuseParam();

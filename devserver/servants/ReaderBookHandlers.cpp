@@ -29,6 +29,13 @@ std::vector<std::int32_t> OwnRecordsOfBook(const TCall& call, std::int32_t user,
   return ids;
 }
 
+// A reader's records are his alone: the user named must be the caller.
+std::int32_t CallerNamed(const TCall& call, IUser_ptr user) {
+  const std::int32_t id = IdOf(call, user);
+  RequireCallerIs(call, id);
+  return id;
+}
+
 template <class TSeq, class TItem>
 TSeq* RecordList(const TCall& call, const std::vector<std::int32_t>& ids) {
   auto result = std::make_unique<TSeq>();
@@ -42,23 +49,24 @@ TSeq* RecordList(const TCall& call, const std::vector<std::int32_t>& ids) {
 void RegisterReaderBookHandlers(TServantHandlers& h) {
   h.IReaderBook_GetBookMarks = [](const TCall& call, IUser_ptr user) -> TReaderBookMarkList* {
     return RecordList<TReaderBookMarkList, IReaderBookMark>(
-        call, OwnRecordsOfBook(call, IdOf(call, user), IReaderBookMark::_PD_repoId));
+        call, OwnRecordsOfBook(call, CallerNamed(call, user), IReaderBookMark::_PD_repoId));
   };
   h.IReaderBook_GetNotes = [](const TCall& call, IUser_ptr user) -> TReaderBookNoteList* {
     return RecordList<TReaderBookNoteList, IReaderBookNote>(
-        call, OwnRecordsOfBook(call, IdOf(call, user), IReaderBookNote::_PD_repoId));
+        call, OwnRecordsOfBook(call, CallerNamed(call, user), IReaderBookNote::_PD_repoId));
   };
 
   // New records are nobody's until their first Update names the user.
   h.IReaderBookPage_CreateBookMark = [](const TCall& call) -> IReaderBookMark_ptr {
     const std::int32_t id = call.state.CreateUserObject(
         40, IReaderBookMark::_PD_repoId,
-        {{"Page", TObjectId{call.self}}, {"Number", std::int64_t{0}}, {"Name", std::string()}});
+        {{"Page", TObjectId{call.self}}, {"Number", std::int64_t{0}}, {"Name", std::string()}}, RequireCaller(call));
     return MakeRef<IReaderBookMark>(Refs(call), id);
   };
   h.IReaderBookPage_CreateNote = [](const TCall& call) -> IReaderBookNote_ptr {
     const std::int32_t id =
-        call.state.CreateUserObject(41, IReaderBookNote::_PD_repoId, {{"Page", TObjectId{call.self}}, {"Text", std::string()}});
+        call.state.CreateUserObject(41, IReaderBookNote::_PD_repoId,
+                                    {{"Page", TObjectId{call.self}}, {"Text", std::string()}}, RequireCaller(call));
     return MakeRef<IReaderBookNote>(Refs(call), id);
   };
 }

@@ -1,8 +1,13 @@
 #include "References.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 #include <string>
+#include <string_view>
+
+#include <omniORB4/IIOP.h>
+#include <omniORB4/omniIOR.h>
 
 #include "DevServants.hh"
 #include "ServerState.h"
@@ -35,17 +40,45 @@ std::optional<std::string> RepoIdOfInterface(const std::string& name) {
   return std::nullopt;
 }
 
-PortableServer::ObjectId* PoaObjectId(std::int32_t id) {
-  return PortableServer::string_to_ObjectId(std::to_string(id).c_str());
+PortableServer::ObjectId* PoaObjectId(std::int32_t id, std::int32_t session) {
+  const std::string text = session == 0 ? std::to_string(id) : "S" + std::to_string(session) + ":" + std::to_string(id);
+  return PortableServer::string_to_ObjectId(text.c_str());
+}
+
+namespace {
+
+// A positive decimal number that spans [text, end) exactly.
+std::optional<std::int32_t> ParsePositive(const char* text, const char* end) {
+  std::int32_t value = 0;
+  const auto [stop, error] = std::from_chars(text, end, value);
+  if (text == end || *text == '-' || *text == '+' || error != std::errc() || stop != end || value <= 0)
+    return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<TObjectKeyId> ParseObjectId(const PortableServer::ObjectId& oid) {
+  const char* text = reinterpret_cast<const char*>(oid.get_buffer());
+  const char* end = text + oid.length();
+  TObjectKeyId key;
+  if (text != end && *text == 'S') {
+    const char* colon = std::find(text + 1, end, ':');
+    if (colon == end) return std::nullopt;
+    const auto session = ParsePositive(text + 1, colon);
+    if (!session) return std::nullopt;
+    key.session = *session;
+    text = colon + 1;
+  }
+  const auto id = ParsePositive(text, end);
+  if (!id) return std::nullopt;
+  key.id = *id;
+  return key;
 }
 
 std::int32_t StoreIdOf(const PortableServer::ObjectId& oid) {
-  const char* text = reinterpret_cast<const char*>(oid.get_buffer());
-  const std::size_t size = oid.length();
-  std::int32_t id = 0;
-  const auto [end, error] = std::from_chars(text, text + size, id);
-  if (error != std::errc() || end != text + size) return 0;
-  return id;
+  const auto key = ParseObjectId(oid);
+  return key ? key->id : 0;
 }
 
 TReferences::TReferences(CORBA::ORB_ptr orb, PortableServer::POA_ptr rootPoa, TServerState& state)
@@ -68,6 +101,22 @@ TReferences::TReferences(CORBA::ORB_ptr orb, PortableServer::POA_ptr rootPoa, TS
   }
   for (CORBA::ULong i = 0; i < policies.length(); ++i) policies[i]->destroy();
 
+  // What every key of a POA starts with: a reference's key without its object id.
+  for (const auto& [repoId, poa] : poas_) {
+    PortableServer::ObjectId_var oid = PoaObjectId(1);
+    CORBA::Object_var probe = poa->create_reference_with_id(oid.in(), repoId.c_str());
+    omniIOR_var ior = probe->_PR_getobj()->_getIOR();
+    const IOP::TaggedProfileList& profiles = ior->iopProfiles();
+    for (CORBA::ULong i = 0; i < profiles.length(); ++i) {
+      if (profiles[i].tag != IOP::TAG_INTERNET_IOP) continue;
+      IIOP::ProfileBody body;
+      IIOP::unmarshalProfile(profiles[i], body);
+      std::string key(reinterpret_cast<const char*>(body.object_key.get_buffer()), body.object_key.length());
+      if (!key.empty() && key.back() == '1') keyPrefixes_.push_back(key.substr(0, key.size() - 1));
+      break;
+    }
+  }
+
   CORBA::Object_var current = orb->resolve_initial_references("POACurrent");
   current_ = PortableServer::Current::_narrow(current);
 }
@@ -82,9 +131,22 @@ CORBA::Object_ptr TReferences::Make(std::int32_t id, const char* wantedRepoId) c
 
 CORBA::Object_ptr TReferences::Make(std::int32_t id, const std::string& repoId,
                                     const char* wantedRepoId) const {
+  return MakeWith(CurrentSession(), id, repoId, wantedRepoId);
+}
+
+CORBA::Object_ptr TReferences::MakeFor(std::int32_t session, std::int32_t id, const char* wantedRepoId) const {
+  const auto info = state_.store.Info(id);
+  if (!info) return CORBA::Object::_nil();
+  return MakeWith(session, id, info->repoId, wantedRepoId);
+}
+
+CORBA::Object_ptr TReferences::MakeWith(std::int32_t session, std::int32_t id, const std::string& repoId,
+                                        const char* wantedRepoId) const {
   const auto it = poas_.find(repoId);
   if (id == 0 || it == poas_.end() || !RepoIdIsA(repoId, wantedRepoId)) return CORBA::Object::_nil();
-  PortableServer::ObjectId_var oid = PoaObjectId(id);
+  // A session object acts for itself: that is how a client finds the session it attaches to.
+  if (repoId == IActiveUser::_PD_repoId) session = id;
+  PortableServer::ObjectId_var oid = PoaObjectId(id, session);
   return it->second->create_reference_with_id(oid.in(), repoId.c_str());
 }
 
@@ -109,4 +171,28 @@ std::int32_t TReferences::CurrentId() const {
   } catch (const PortableServer::Current::NoContext&) {
     return 0;
   }
+}
+
+std::int32_t TReferences::CurrentSession() const {
+  try {
+    PortableServer::ObjectId_var oid = current_->get_object_id();
+    const auto key = ParseObjectId(oid.in());
+    return key ? key->session : 0;
+  } catch (const PortableServer::Current::NoContext&) {
+    return 0;
+  }
+}
+
+std::int32_t TReferences::IdOfKey(const unsigned char* key, std::size_t size) const {
+  const std::string_view text(reinterpret_cast<const char*>(key), size);
+  for (const std::string& prefix : keyPrefixes_) {
+    if (!text.starts_with(prefix)) continue;
+    const std::string_view rest = text.substr(prefix.size());
+    PortableServer::ObjectId oid(static_cast<CORBA::ULong>(rest.size()));
+    oid.length(static_cast<CORBA::ULong>(rest.size()));
+    for (CORBA::ULong i = 0; i < oid.length(); ++i) oid[i] = static_cast<CORBA::Octet>(rest[i]);
+    const auto parsed = ParseObjectId(oid);
+    if (parsed) return parsed->id;
+  }
+  return 0;
 }

@@ -6,12 +6,16 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TServerState;
 
-// One POA per interface, each with one default servant: the object id in a reference is
-// the store id, so no servant is activated per object and any store object can be
-// reached by a reference made on the fly.
+// One POA per interface, each with one default servant: the object id in a reference names
+// the store object, so no servant is activated per object and any store object can be
+// reached by a reference made on the fly. A reference also names the session it acts for:
+// "S<session>:<id>", or "<id>" for none. A reference made while a call is served acts for
+// that call's session, so what a session's client reaches from its session root carries the
+// session; an IActiveUser reference always acts for its own session.
 class TReferences {
  public:
   // Creates the POAs under the root POA; the caller activates the POA manager.
@@ -25,15 +29,26 @@ class TReferences {
   CORBA::Object_ptr Make(std::int32_t id, const char* wantedRepoId) const;
   // The same for an object known by its repository id (it may be gone from the store).
   CORBA::Object_ptr Make(std::int32_t id, const std::string& repoId, const char* wantedRepoId) const;
+  // The same acting for session (0: for none), whoever asks.
+  CORBA::Object_ptr MakeFor(std::int32_t session, std::int32_t id, const char* wantedRepoId) const;
   // The store id of a reference to one of this server's objects; 0 for nil or others.
   std::int32_t IdOf(CORBA::Object_ptr object) const;
   // The store id of the object the current upcall is for; 0 outside an upcall.
   std::int32_t CurrentId() const;
+  // The session the current upcall's reference acts for; 0 for none or outside an upcall.
+  std::int32_t CurrentSession() const;
+  // The store id an object key (as a request carries it) names in one of the POAs; 0 for a key
+  // of no POA of ours, cut short or with a malformed or unknown id.
+  std::int32_t IdOfKey(const unsigned char* key, std::size_t size) const;
 
  private:
   TServerState& state_;
   std::map<std::string, PortableServer::POA_var> poas_;  // by repository id
+  std::vector<std::string> keyPrefixes_;                  // each POA's object keys before the id
   PortableServer::Current_var current_;
+
+  CORBA::Object_ptr MakeWith(std::int32_t session, std::int32_t id, const std::string& repoId,
+                             const char* wantedRepoId) const;
 };
 
 // True when objects of interface repoId implement wantedRepoId (it or one of its bases).
@@ -42,8 +57,16 @@ bool RepoIdIsA(const std::string& repoId, const char* wantedRepoId);
 // The repository id of an IDL interface name ("IUser"); nullopt when the IDL has none.
 std::optional<std::string> RepoIdOfInterface(const std::string& name);
 
-// Object ids inside the POAs: the store id as decimal text.
-PortableServer::ObjectId* PoaObjectId(std::int32_t id);
+// Object ids inside the POAs: the store id as decimal text, after "S<session>:" when the
+// reference acts for a session.
+struct TObjectKeyId {
+  std::int32_t session = 0;
+  std::int32_t id = 0;
+};
+PortableServer::ObjectId* PoaObjectId(std::int32_t id, std::int32_t session = 0);
+// nullopt for anything else (an empty, cut or malformed id).
+std::optional<TObjectKeyId> ParseObjectId(const PortableServer::ObjectId& oid);
+// The store id; 0 when oid is not one of ours.
 std::int32_t StoreIdOf(const PortableServer::ObjectId& oid);
 
 template <class T>

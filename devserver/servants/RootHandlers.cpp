@@ -13,7 +13,9 @@ void RegisterRootHandlers(TServantHandlers& h) {
   };
 
   h.IVarnel_RestartFileTransfer = [](const TCall& call, CORBA::Long port) {
-    // The client names the port it will use next; the service moves there.
+    // The client names the port it will use next; the service moves there. Only an attached
+    // client may move it, and every session then asks for the port it really listens on.
+    RequireCaller(call);
     if (port <= 0 || port > 65535) RefuseParam();
     std::string error;
     if (!call.state.RestartFileTransfer(static_cast<std::uint16_t>(port), &error)) {
@@ -38,7 +40,8 @@ void RegisterRootHandlers(TServantHandlers& h) {
     const auto interface = InterfaceOfTypeCode(typeCode);
     const auto repoId = interface ? RepoIdOfInterface(*interface) : std::nullopt;
     if (!repoId) RefuseParam();
-    const std::int32_t id = call.state.CreateUserObject(typeCode, *repoId, NewObjectAttributes(typeCode));
+    const std::int32_t id =
+        call.state.CreateUserObject(typeCode, *repoId, NewObjectAttributes(typeCode), RequireCaller(call));
     call.state.PublishChange(2, id);
     return MakeRef<IBaseObject>(Refs(call), id);
   };
@@ -54,7 +57,8 @@ void RegisterRootHandlers(TServantHandlers& h) {
     };
     // Any other value makes a plain test that keeps the value as its kind.
     const char* repoId = testType >= 1 && testType <= 10 ? kinds[testType - 1] : ILessonTest::_PD_repoId;
-    const std::int32_t id = call.state.CreateUserObject(28, repoId, NewObjectAttributes(28, testType));
+    const std::int32_t id =
+        call.state.CreateUserObject(28, repoId, NewObjectAttributes(28, testType), RequireCaller(call));
     call.state.PublishChange(2, id);
     return MakeRef<ILessonTest>(Refs(call), id);
   };
@@ -89,6 +93,9 @@ void RegisterRootHandlers(TServantHandlers& h) {
     // Ids are 32-bit; the wide arguments carry them sign-extended.
     const auto user = static_cast<std::int32_t>(userId);
     const auto object = static_cast<std::int32_t>(objectId);
+    // A user's records are his alone.
+    if (userId != user) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+    RequireCallerIs(call, user);
     const auto found = call.state.store.Find([&](const TObjectInfo& info, const TAttributes& attrs) {
       const auto target = attrs.find("Object");
       return info.owner == user && RepoIdIsA(info.repoId, IOrganiserObject::_PD_repoId) &&

@@ -7,6 +7,9 @@
 #include <type_traits>
 #include <variant>
 
+#include <omniORB4/callHandle.h>
+#include <localIdentity.h>
+
 #include "ServerState.h"
 
 namespace {
@@ -67,7 +70,10 @@ T ReadAs(const TCall& call, const char* name, const char* wanted) {
   return Take<T>(call, name, *value, wanted);
 }
 
+// A plain setter stages a change, which the owner's next Update would store: only the caller
+// who may store the object stages.
 void Stage(const TCall& call, const char* name, TAttrValue value) {
+  call.state.RequireMayChange(call.self, call.user);
   if (!call.state.store.Stage(call.self, name, std::move(value))) RefuseParam();
 }
 
@@ -79,12 +85,31 @@ const TReferences& Refs(const TCall& call) { return *call.state.refs; }
 
 void RefuseParam() { throw CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO); }
 
+void RequireKnownTarget(TServerState& state, omniCallHandle& handle) {
+  const omniLocalIdentity* target = handle.localId();
+  const std::int32_t id =
+      target ? state.refs->IdOfKey(target->key(), static_cast<std::size_t>(target->keysize())) : 0;
+  if (id == 0 || !state.store.Exists(id)) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
+}
+
+std::int32_t RequireCaller(const TCall& call) {
+  if (call.user == 0) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+  return call.user;
+}
+
+void RequireCallerIs(const TCall& call, std::int32_t user) {
+  if (RequireCaller(call) != user) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+}
+
 TCall TServantBase::Begin(const char* operation) const {
   TServerState& state = State();
   state.CountCall(operation);
   const std::int32_t id = state.refs->CurrentId();
   if (id == 0 || !state.store.Exists(id)) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
-  return TCall{state, id, operation};
+  // A reference of a session that has ended acts for nobody.
+  const std::int32_t session = state.refs->CurrentSession();
+  const std::int32_t user = state.sessions.UserOf(session);
+  return TCall{state, id, operation, user != 0 ? session : 0, user};
 }
 
 const TServantHandlers& TServantBase::Handlers() const { return State().handlers; }

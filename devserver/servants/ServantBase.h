@@ -11,12 +11,21 @@ class TServerState;
 class TReferences;
 struct TServantHandlers;
 
-// One call on a default servant: the server and the store id of the target object.
+// One call on a default servant: the server, the store id of the target object and who calls:
+// the session the target reference acts for and its user, both 0 for a call without an open
+// session (it may read public content and changes nothing).
 struct TCall {
   TServerState& state;
   std::int32_t self;
   const char* operation;  // "Interface.Operation"
+  std::int32_t session = 0;
+  std::int32_t user = 0;
 };
+
+// The caller's user; NO_PERMISSION for a call without a session.
+std::int32_t RequireCaller(const TCall& call);
+// The caller must be user (a user's own data); NO_PERMISSION otherwise, also for user 0.
+void RequireCallerIs(const TCall& call, std::int32_t user);
 
 // The store id of a reference passed in by a client; 0 for nil.
 std::int32_t IdOf(const TCall& call, CORBA::Object_ptr object);
@@ -24,6 +33,11 @@ const TReferences& Refs(const TCall& call);
 
 // Raises BAD_PARAM: a client passed something the operation cannot take.
 [[noreturn]] void RefuseParam();
+
+// Raises OBJECT_NOT_EXIST unless the object key of the request handle carries names a stored
+// object. For a request whose operation the servant's interface lacks: a key cut short or with a
+// malformed or unknown id names no object, and that comes before the operation.
+void RequireKnownTarget(TServerState& state, omniCallHandle& handle);
 
 // The base of the generated implementation classes (a virtual base of all of them): which
 // object a call is for, and the plain attribute reads and writes the generated getters and
@@ -153,6 +167,14 @@ template <class TImpl>
 class TServant final : public TImpl {
  public:
   explicit TServant(TServerState& state) : state_(state) {}
+
+  // The interface's own operations check their target when they begin (TServantBase::Begin);
+  // any other operation is told apart here.
+  CORBA::Boolean _dispatch(omniCallHandle& handle) override {
+    if (TImpl::_dispatch(handle)) return true;
+    RequireKnownTarget(state_, handle);
+    return false;
+  }
 
  private:
   TServerState& State() const override { return state_; }

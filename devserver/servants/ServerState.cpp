@@ -17,6 +17,54 @@ TServerState::TServerState(std::filesystem::path files, std::unique_ptr<TTftpSer
       tftp_(std::move(tftp)) {
   const TVersionRecord& own = CurrentVersionRecord();
   versionRecord_.assign(own.Bytes.begin(), own.Bytes.end());
+  // A client writes over the transfer only what it announced by an open upload.
+  if (tftp_) tftp_->SetWriteFilter([this](const std::string& name) { return uploads.IsOpenTarget(name); });
+}
+
+namespace {
+
+// The file name part of a server name, either separator.
+std::string_view FileNameOf(std::string_view name) {
+  const auto at = name.find_last_of("\\/");
+  return at == std::string_view::npos ? name : name.substr(at + 1);
+}
+
+}  // namespace
+
+void TServerState::NoteSuppliedFiles(const std::filesystem::path& media) {
+  // Which user's content names a file, by its file name.
+  std::map<std::string, std::int32_t, std::less<>> owners;
+  store.Find([&](const TObjectInfo& info, const TAttributes& attrs) {
+    if (info.owner == 0) return false;
+    for (const auto& [name, value] : attrs) {
+      if (const auto* text = std::get_if<std::string>(&value); text && !text->empty())
+        owners.emplace(std::string(FileNameOf(*text)), info.owner);
+    }
+    return false;
+  });
+  std::map<std::filesystem::path, std::int32_t> supplied;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(media, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    const auto owner = owners.find(it->path().filename().string());
+    supplied.emplace(it->path().lexically_relative(media).lexically_normal(),
+                     owner == owners.end() ? 0 : owner->second);
+  }
+  std::lock_guard lock(suppliedMutex_);
+  supplied_ = std::move(supplied);
+}
+
+bool TServerState::MayWriteFile(const std::filesystem::path& relative, std::int32_t caller) const {
+  if (caller == 0 || relative.empty()) return false;
+  const std::string top = relative.begin()->string();
+  for (const std::int32_t id : store.FindByAttribute("GUID", top)) {
+    const auto info = store.Info(id);
+    if (info && RepoIdIsA(info->repoId, IUser::_PD_repoId) && id != caller) return false;
+  }
+  std::lock_guard lock(suppliedMutex_);
+  const auto it = supplied_.find(relative.lexically_normal());
+  return it == supplied_.end() || it->second == caller;
 }
 
 TServerState::~TServerState() {
@@ -97,27 +145,57 @@ std::int32_t TServerState::FindUserByLogin(const std::string& login) const {
   return ids.empty() ? 0 : ids.front();
 }
 
-void TServerState::RequireSession(std::int32_t user) const {
-  if (!sessions.UserHasSession(user)) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
-}
+namespace {
 
-void TServerState::RequireUserObject(std::int32_t id) const {
-  {
-    std::lock_guard lock(objectsMutex_);
-    if (!userObjects_.contains(id)) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
-  }
+[[noreturn]] void Refuse() { throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO); }
+
+}  // namespace
+
+void TServerState::RequireMayChange(std::int32_t id, std::int32_t caller) const {
+  if (caller == 0) Refuse();
   const auto info = store.Info(id);
-  if (!info || store.GetAs<bool>(id, "IsTal")) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
-  // Never stored: nobody else can have seen it, and it has no owner yet.
-  if (info->owner == 0 && !store.IsStored(id)) return;
-  RequireSession(info->owner);
+  if (!info) return;  // the call itself finds that it is gone
+  if (store.GetAs<bool>(id, "IsTal")) Refuse();
+  if (info->owner != 0) {
+    if (info->owner != caller) Refuse();
+    return;
+  }
+  if (IsUserObject(id)) {
+    if (MakerOf(id) != caller) Refuse();
+    return;
+  }
+  // Content that is nobody's: what users own elsewhere (lessons, folders, documents, records,
+  // options) is the maker's here; the school's own data (classes, users, ...) stays as before.
+  static const char* const owned[] = {ITheme::_PD_repoId,          ILinkObject::_PD_repoId,
+                                      IReaderBookMark::_PD_repoId, IReaderBookNote::_PD_repoId,
+                                      IOrganiserObject::_PD_repoId, IOptionsObject::_PD_repoId};
+  if (IsLessonObject(id)) Refuse();
+  for (const char* repoId : owned) {
+    if (RepoIdIsA(info->repoId, repoId)) Refuse();
+  }
 }
 
-std::int32_t TServerState::CreateUserObject(std::int32_t type, std::string repoId, TAttributes attrs) {
+void TServerState::RequireUserObject(std::int32_t id, std::int32_t caller) const {
+  if (caller == 0 || !IsUserObject(id)) Refuse();
+  const auto info = store.Info(id);
+  if (!info || store.GetAs<bool>(id, "IsTal")) Refuse();
+  // Never stored: nobody else can have seen it, and it has no owner yet.
+  if (info->owner == 0 && !store.IsStored(id) && MakerOf(id) == caller) return;
+  if (info->owner == 0 || info->owner != caller) Refuse();
+}
+
+std::int32_t TServerState::CreateUserObject(std::int32_t type, std::string repoId, TAttributes attrs,
+                                            std::int32_t maker) {
   const std::int32_t id = store.Create(type, std::move(repoId), std::move(attrs), false);
   std::lock_guard lock(objectsMutex_);
-  userObjects_.insert(id);
+  userObjects_[id] = maker;
   return id;
+}
+
+std::int32_t TServerState::MakerOf(std::int32_t id) const {
+  std::lock_guard lock(objectsMutex_);
+  const auto it = userObjects_.find(id);
+  return it == userObjects_.end() ? 0 : it->second;
 }
 
 bool TServerState::IsUserObject(std::int32_t id) const {
@@ -129,7 +207,7 @@ std::optional<std::int32_t> TServerState::CopyAsUserObject(std::int32_t id, std:
   const auto copy = store.Copy(id, owner);
   if (!copy) return std::nullopt;
   std::lock_guard lock(objectsMutex_);
-  userObjects_.insert(*copy);
+  userObjects_[*copy] = owner;
   return copy;
 }
 
@@ -144,17 +222,12 @@ bool TServerState::DeleteUserObject(std::int32_t id) {
   return store.Remove(id);
 }
 
-void TServerState::RequireOwnRecord(std::int32_t id, std::int32_t user) const {
+void TServerState::RequireOwnRecord(std::int32_t id, std::int32_t caller) const {
+  if (caller == 0) Refuse();
   const auto info = store.Info(id);
-  if (!info || store.GetAs<bool>(id, "IsTal")) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
-  if (info->owner == 0) {
-    // Nobody's yet: only its maker's client holds it, and it is stored for the user it names.
-    if (user == 0 && store.IsStored(id)) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
-    if (user != 0) RequireSession(user);
-    return;
-  }
-  if (user != 0 && user != info->owner) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
-  RequireSession(info->owner);
+  if (!info || store.GetAs<bool>(id, "IsTal")) Refuse();
+  // Nobody's yet: only its maker's client holds it.
+  if (info->owner == 0 ? MakerOf(id) != caller : info->owner != caller) Refuse();
 }
 
 bool TServerState::DeleteOwnRecord(std::int32_t id) { return DeleteObject(id); }
@@ -180,19 +253,19 @@ bool TServerState::IsLessonObject(std::int32_t id) const {
   return false;
 }
 
-void TServerState::RequireLessonStore(std::int32_t id, std::int32_t user) const {
-  RequireSession(user);
-  if (store.GetAs<bool>(id, "IsTal")) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+void TServerState::RequireLessonStore(std::int32_t id, std::int32_t caller) const {
+  RequireMayChange(id, caller);
 }
 
-void TServerState::RequireLessonDelete(std::int32_t id) const {
+void TServerState::RequireLessonDelete(std::int32_t id, std::int32_t caller) const {
+  if (caller == 0) Refuse();
   const auto info = store.Info(id);
-  if (!info || store.GetAs<bool>(id, "IsTal")) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+  if (!info || store.GetAs<bool>(id, "IsTal")) Refuse();
   if (info->owner == 0) {
-    if (IsUserObject(id) && !store.IsStored(id)) return;
-    throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+    if (IsUserObject(id) && !store.IsStored(id) && MakerOf(id) == caller) return;
+    Refuse();
   }
-  RequireSession(info->owner);
+  if (info->owner != caller) Refuse();
 }
 
 void TServerState::PublishChange(std::int32_t kind, std::int32_t id, std::vector<std::int32_t> attrs) {

@@ -57,43 +57,60 @@ class TServerState {
   // The user object with that login; 0 when there is none.
   std::int32_t FindUserByLogin(const std::string& login) const;
 
-  // The one permission check of calls that change data; each raises NO_PERMISSION.
-  // user (an id from a client's reference; 0 for nil) must hold an active session.
-  void RequireSession(std::int32_t user) const;
-  // id must be user-made (see CreateUserObject), not supplied content (IsTal), and owned
-  // by a user who holds an active session, or never stored yet (a client's new object that
-  // it drops again). Everything else is the server's: the root, managers, school, roles,
-  // users, sessions, lists, options and the content.
-  void RequireUserObject(std::int32_t id) const;
+  // The permission checks of calls that change data; each raises NO_PERMISSION. caller is the
+  // user of the calling session (TCall::user), 0 for a call without a session, which may change
+  // nothing.
+  //
+  // The caller may stage and store id: it is no supplied content (IsTal), and it is the caller's
+  // own (its owner), or nobody's yet and made by the caller (CreateObject, Copy, new records).
+  // Lessons and their parts, folders, documents (file objects, links), reader and organiser
+  // records and options that came with the content without an owner are nobody's to change; the
+  // school's other data (classes, users, ...) any caller with a session may store.
+  void RequireMayChange(std::int32_t id, std::int32_t caller) const;
+  // id must be user-made (see CreateUserObject), not supplied content (IsTal), and the caller's,
+  // or never stored yet and made by the caller (a client's new object that it drops again).
+  void RequireUserObject(std::int32_t id, std::int32_t caller) const;
   // Objects made by clients at run time (CreateObject, Copy): the only ones they may delete.
-  // A new object reads ID 0 until its first Update; attrs are its defaults.
-  std::int32_t CreateUserObject(std::int32_t type, std::string repoId, TAttributes attrs = {});
+  // maker is the user who made it. A new object reads ID 0 until its first Update; attrs are
+  // its defaults.
+  std::int32_t CreateUserObject(std::int32_t type, std::string repoId, TAttributes attrs, std::int32_t maker);
   bool IsUserObject(std::int32_t id) const;
+  // The user who made a user-made object; 0 for any other.
+  std::int32_t MakerOf(std::int32_t id) const;
   std::optional<std::int32_t> CopyAsUserObject(std::int32_t id, std::int32_t owner);
   // Removes a user-made object and tells the subscribers; false when it is not (or no
   // longer) one.
   bool DeleteUserObject(std::int32_t id);
   // A reader's own record (a bookmark or note of a book), also one that came with the content:
-  // it may be stored and deleted only for its owner (user; 0 stands for the owner himself),
-  // who must hold a session. A new record has no owner yet and takes user's on its first store.
-  void RequireOwnRecord(std::int32_t id, std::int32_t user) const;
+  // it may be stored and deleted only by its owner. A new record has no owner yet: only its maker
+  // may store it, and it becomes his.
+  void RequireOwnRecord(std::int32_t id, std::int32_t caller) const;
   // Removes such a record and tells the subscribers; false when it is gone already.
   bool DeleteOwnRecord(std::int32_t id);
 
   // Lessons (victorines among them), their variants and items, the items' parts (placed objects,
   // text selections, question items), and the themes and questions of victorines.
   bool IsLessonObject(std::int32_t id) const;
-  // A lesson object may be stored by a user with a session unless it is supplied content; one
-  // that has no owner yet becomes the storer's.
-  void RequireLessonStore(std::int32_t id, std::int32_t user) const;
-  // It may be deleted when it is not supplied content and its owner holds a session (content
-  // of a user's own included), or when it is a client's new object never stored.
-  void RequireLessonDelete(std::int32_t id) const;
+  // A lesson object may be stored by its owner unless it is supplied content; one that has no
+  // owner yet, by its maker, and it becomes his.
+  void RequireLessonStore(std::int32_t id, std::int32_t caller) const;
+  // It may be deleted by its owner when it is not supplied content (content of a user's own
+  // included), or by its maker when it is a client's new object never stored.
+  void RequireLessonDelete(std::int32_t id, std::int32_t caller) const;
   // Removes an object and tells the subscribers; false when it is gone already.
   bool DeleteObject(std::int32_t id);
 
   // Queues a change record about object id for the subscribers following its type.
   void PublishChange(std::int32_t kind, std::int32_t id, std::vector<std::int32_t> attrs = {});
+
+  // The files the content shipped (below media, the content's files folder): whose each is, by
+  // the content objects with an owner that name it (its file name); nobody's (the maker's)
+  // otherwise. Called once the content is loaded.
+  void NoteSuppliedFiles(const std::filesystem::path& media);
+  // Whether caller may write the file at relative (a path inside the files folder): not a file
+  // the content shipped unless it is the caller's, and nothing in another user's data folder
+  // (a top folder named by a user's GUID).
+  bool MayWriteFile(const std::filesystem::path& relative, std::int32_t caller) const;
 
   // A thread that drops idle uploads; stopped by the destructor.
   void StartHousekeeping();
@@ -127,8 +144,11 @@ class TServerState {
   mutable std::mutex callsMutex_;
   std::map<std::string, std::int64_t, std::less<>> calls_;
 
+  mutable std::mutex suppliedMutex_;
+  std::map<std::filesystem::path, std::int32_t> supplied_;  // relative path -> owner (0: the maker)
+
   mutable std::mutex objectsMutex_;
-  std::set<std::int32_t> userObjects_;
+  std::map<std::int32_t, std::int32_t> userObjects_;  // id -> the user who made it
   std::deque<std::int32_t> lists_;  // oldest first
 
   std::mutex housekeepingMutex_;

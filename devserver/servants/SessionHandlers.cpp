@@ -12,6 +12,20 @@ std::int32_t OpenSessionOf(const TCall& call, CORBA::Object_ptr session) {
   return id;
 }
 
+// The caller's own session; NO_PERMISSION for any other.
+std::int32_t CallerSession(const TCall& call, CORBA::Object_ptr session) {
+  const std::int32_t id = OpenSessionOf(call, session);
+  RequireCaller(call);
+  if (id != call.session) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+  return id;
+}
+
+// A subscription handle of the caller's session; others are unknown to it.
+std::int32_t OwnHandle(const TCall& call, CORBA::Long handle) {
+  if (call.session == 0 || call.state.notifications.SessionOf(handle) != call.session) RefuseParam();
+  return handle;
+}
+
 }  // namespace
 
 void RegisterSessionHandlers(TServantHandlers& h) {
@@ -35,7 +49,8 @@ void RegisterSessionHandlers(TServantHandlers& h) {
                                   CORBA::Long code) {
     TQueuedMessage message;
     message.kind = 0;
-    message.aboutSession = OpenSessionOf(call, from);
+    // A message comes from the caller's own session.
+    message.aboutSession = CallerSession(call, from);
     message.code = code;
     call.state.sessions.Queue(OpenSessionOf(call, to), message);
   };
@@ -56,6 +71,12 @@ void RegisterSessionHandlers(TServantHandlers& h) {
 
   h.IActiveUser_IsBusy = [](const TCall& call) -> CORBA::Boolean {
     return call.state.store.GetAs<bool>(call.self, "IsBusy");
+  };
+
+  h.IActiveUser_GetSessionRoot = [](const TCall& call) -> IVarnel_ptr {
+    if (!call.state.sessions.Contains(call.self)) return IVarnel::_nil();
+    CORBA::Object_var root = Refs(call).MakeFor(call.self, call.state.root, IVarnel::_PD_repoId);
+    return IVarnel::_unchecked_narrow(root);
   };
 
   h.IActiveUser_KeepAlive = [](const TCall& call) { call.state.sessions.KeepAlive(call.self); };
@@ -84,23 +105,23 @@ void RegisterSessionHandlers(TServantHandlers& h) {
   };
 
   h.INotifyManager_Subscribe = [](const TCall& call, IActiveUser_ptr session) -> CORBA::Long {
-    const auto handle = call.state.notifications.Subscribe(OpenSessionOf(call, session));
+    const auto handle = call.state.notifications.Subscribe(CallerSession(call, session));
     if (!handle) throw CORBA::NO_RESOURCES(0, CORBA::COMPLETED_NO);
     return *handle;
   };
 
   h.INotifyManager_Unsubscribe = [](const TCall& call, CORBA::Long handle) {
-    if (!call.state.notifications.Unsubscribe(handle)) RefuseParam();
+    if (!call.state.notifications.Unsubscribe(OwnHandle(call, handle))) RefuseParam();
   };
 
   h.INotifyManager_SetObjectTypes = [](const TCall& call, CORBA::Long handle, const TLongSeq& types,
                                        CORBA::Boolean add) {
     std::vector<std::int32_t> codes(types.get_buffer(), types.get_buffer() + types.length());
-    if (!call.state.notifications.SetObjectTypes(handle, codes, add)) RefuseParam();
+    if (!call.state.notifications.SetObjectTypes(OwnHandle(call, handle), codes, add)) RefuseParam();
   };
 
   h.INotifyManager_GetNotifications = [](const TCall& call, CORBA::Long handle) -> TNotifyObjectRecordSeq* {
-    const auto records = call.state.notifications.Take(handle);
+    const auto records = call.state.notifications.Take(OwnHandle(call, handle));
     if (!records) RefuseParam();
     auto result = std::make_unique<TNotifyObjectRecordSeq>();
     result->length(static_cast<CORBA::ULong>(records->size()));

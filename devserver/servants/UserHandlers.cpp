@@ -15,15 +15,16 @@ std::string OptionName(const char* section, const char* key) {
 }
 
 std::optional<std::string> ReadOption(const TCall& call, const char* section, const char* key) {
+  RequireCallerIs(call, call.state.store.GetAs<TObjectId>(call.self, "Owner").value);
   const auto value = call.state.store.Get(call.self, OptionName(section, key));
   const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
   if (!text) return std::nullopt;
   return *text;
 }
 
-// Options are the user's own: written only while the user holds a session.
+// Options are the user's own: written only by the user.
 void WriteOption(const TCall& call, const char* section, const char* key, std::string value) {
-  call.state.RequireSession(call.state.store.GetAs<TObjectId>(call.self, "Owner").value);
+  RequireCallerIs(call, call.state.store.GetAs<TObjectId>(call.self, "Owner").value);
   // Options read back at once; the write also counts as staged, so that the client's next
   // Update of the options object announces the change.
   const std::string name = OptionName(section, key);
@@ -35,6 +36,8 @@ void WriteOption(const TCall& call, const char* section, const char* key, std::s
 
 void RegisterUserHandlers(TServantHandlers& h) {
   h.IUser_GetOptions = [](const TCall& call) -> IOptionsObject_ptr {
+    // A user's options are his alone.
+    RequireCallerIs(call, call.self);
     // Made on first use, once, whichever thread asks first.
     static std::mutex mutex;
     std::lock_guard lock(mutex);

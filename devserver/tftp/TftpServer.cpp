@@ -253,11 +253,11 @@ class TSession {
  public:
   TSession(TFd socket, int stopFd) : socket_(std::move(socket)), stopFd_(stopFd), buffer_(kMaxPacket + 1) {}
 
-  void Run(const TRequest& request, const fs::path& root) {
+  void Run(const TRequest& request, const fs::path& root, const TTftpServer::TWriteFilter& writeFilter) {
     if (request.opcode == kRrq) {
       ServeRead(request, root);
     } else {
-      ServeWrite(request, root);
+      ServeWrite(request, root, writeFilter);
     }
   }
 
@@ -392,10 +392,10 @@ class TSession {
     }
   }
 
-  void ServeWrite(const TRequest& request, const fs::path& root) {
+  void ServeWrite(const TRequest& request, const fs::path& root, const TTftpServer::TWriteFilter& writeFilter) {
     const auto path = ResolveServerPath(root, request.name);
     std::error_code error;
-    if (!path || fs::is_directory(*path, error))
+    if (!path || fs::is_directory(*path, error) || (writeFilter && !writeFilter(request.name)))
       return Send(ErrorPacket(kAccessViolation, "Access violation"));
     // The upload grows under a hidden temporary name and is renamed into place when whole.
     TUploadTarget target(root, request.name, *path);
@@ -475,6 +475,10 @@ class TTftpServer::TImpl {
   ~TImpl() { Stop(); }
 
   void SetMaxTransfers(std::size_t count) { maxTransfers_ = std::max<std::size_t>(count, 1); }
+  void SetWriteFilter(TTftpServer::TWriteFilter filter) {
+    std::lock_guard lock(mutex_);
+    writeFilter_ = std::make_shared<const TTftpServer::TWriteFilter>(std::move(filter));
+  }
 
   bool Start(std::string* error) {
     std::lock_guard lock(lifecycle_);
@@ -673,9 +677,10 @@ class TTftpServer::TImpl {
       if (stopping_) return;
       TJob job = std::move(jobs_.front());
       jobs_.pop_front();
+      const auto filter = writeFilter_;
       lock.unlock();
       try {
-        TSession(std::move(job.socket), stopRead_.Get()).Run(job.request, realRoot_);
+        TSession(std::move(job.socket), stopRead_.Get()).Run(job.request, realRoot_, *filter);
       } catch (const std::exception&) {
         // A transfer that breaks unexpectedly ends alone; the worker serves on.
       }
@@ -690,6 +695,8 @@ class TTftpServer::TImpl {
   std::atomic<std::uint16_t> port_;
   std::atomic<std::size_t> maxTransfers_{TTftpServer::kDefaultMaxTransfers};
   fs::path realRoot_;
+  std::shared_ptr<const TTftpServer::TWriteFilter> writeFilter_ =
+      std::make_shared<const TTftpServer::TWriteFilter>();  // under mutex_
   std::mutex lifecycle_;
   std::atomic<bool> running_{false};
   TFd socket_;
@@ -714,6 +721,7 @@ TTftpServer::TTftpServer(std::filesystem::path root, std::string host, std::uint
 TTftpServer::~TTftpServer() = default;
 
 void TTftpServer::SetMaxTransfers(std::size_t count) { impl_->SetMaxTransfers(count); }
+void TTftpServer::SetWriteFilter(TWriteFilter filter) { impl_->SetWriteFilter(std::move(filter)); }
 bool TTftpServer::Start(std::string* error) { return impl_->Start(error); }
 void TTftpServer::Stop() { impl_->Stop(); }
 bool TTftpServer::Restart(std::uint16_t port, std::string* error) { return impl_->Restart(port, error); }

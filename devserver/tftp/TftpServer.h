@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,11 @@ class TTftpServer {
   TTftpServer(const TTftpServer&) = delete;
   TTftpServer& operator=(const TTftpServer&) = delete;
 
+  // Decides which write requests are served, by the client's name as it came (already one that
+  // stays inside the root); a refused one is answered with the access-violation error and
+  // writes nothing. Without a filter every write inside the root is served. Set before Start.
+  using TWriteFilter = std::function<bool(const std::string& name)>;
+  void SetWriteFilter(TWriteFilter filter);
   // The most transfers served at once (at least 1); takes effect for the next request.
   void SetMaxTransfers(std::size_t count);
   // Binds the port and starts serving; creates the root folder when it is missing.

@@ -1,12 +1,18 @@
 #include "ZynLTYNAnswerContainer.h"
 
 #include "AnswerGeometry.h"
+#include "ZynShownAnswerLook.h"
 
 #include "ZynModules.h"
 
 TCommonYNAnswerContainer::TCommonYNAnswerContainer(QWidget* Parent) : TScaleControl(Parent) {}
 
 TCommonYNAnswerContainer::~TCommonYNAnswerContainer() = default;
+
+void TCommonYNAnswerContainer::SetAnswerMode(std::uint8_t Value) {
+  Mode = Value;
+  if (Mode == 2) KeepFullContrastWhenDisabled(this);
+}
 
 void TCommonYNAnswerContainer::DoAnswerChange() {
   if (OnAnswerChange) OnAnswerChange(this);

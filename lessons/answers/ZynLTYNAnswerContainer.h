@@ -28,7 +28,9 @@ class TCommonYNAnswerContainer : public TScaleControl {
   TZynVRLCommonLessonTest* TestModel = nullptr;
   std::uint8_t Mode = 0;
   void SetTestModel(TZynVRLCommonLessonTest* Model) { TestModel = Model; }
-  void SetAnswerMode(std::uint8_t Value) { Mode = Value; }
+  // In mode 2 (the right answer shown, the control disabled by its loader) the marks and their
+  // captions keep their full colours.
+  void SetAnswerMode(std::uint8_t Value);
 
   TEvent OnAnswerChange;
 

@@ -82,12 +82,16 @@ TShuffleDraw& ShuffleDraw();
 // The draw of ShuffleDraw, kept in range.
 int DrawBelow(int Bound);
 
-// A uniform shuffle: each position, from the first, takes one of the entries not yet placed.
+// The answer shuffle: for each position i from the first to the last, a partner j drawn from
+// 0 .. n - 2 (never the last position) changes places with it. A two-item list therefore always
+// comes out swapped, so a two-item matching or ordering test never opens already solved; one
+// entry stays as it is.
 template <class T>
 void ShuffleTestItems(std::vector<T>& Items) {
   const int n = static_cast<int>(Items.size());
-  for (int i = 0; i + 1 < n; ++i) {
-    const int j = i + DrawBelow(n - i);
+  if (n < 2) return;
+  for (int i = 0; i < n; ++i) {
+    const int j = DrawBelow(n - 1);
     if (j != i) std::swap(Items[i], Items[j]);
   }
 }

@@ -52,7 +52,11 @@ TZynLCCommonLessonTestItemsBox::~TZynLCCommonLessonTestItemsBox() {
 
 // ---- set-up
 
-TZynLCLIEditor* TZynLCCommonLessonTestItemsBox::Editor() const { return editor_; }
+// The editor's QObject part may outlive its TZynLCLIEditor part (the box goes with the editor's
+// children, after the editor's own destructor): only a checked cast of the live object names it.
+TZynLCLIEditor* TZynLCCommonLessonTestItemsBox::Editor() const {
+  return qobject_cast<TZynLCLIEditor*>(editor_.data());
+}
 
 TfrmZynLCLILiteContainerControl* TZynLCCommonLessonTestItemsBox::ItemPalette() const { return itemPalette_; }
 
@@ -83,8 +87,7 @@ void TZynLCCommonLessonTestItemsBox::AttachEditor(TZynLCLIEditor* Editor) {
 
 void TZynLCCommonLessonTestItemsBox::DetachEditor() {
   // An editor in its destructor is no longer an editor: its handlers are gone with it.
-  auto* editor = qobject_cast<TZynLCLIEditor*>(static_cast<QObject*>(editor_.data()));
-  if (editor) {
+  if (TZynLCLIEditor* editor = Editor()) {
     editor->SetOnDeleteAnswerVariant(nullptr);
     editor->SetOnAddAnswerVariant(nullptr);
     editor->SetOnSelectionChange(nullptr);
@@ -182,8 +185,9 @@ bool TZynLCCommonLessonTestItemsBox::GetScrollPosition(int& Position) const {
 void TZynLCCommonLessonTestItemsBox::DeselectForRemoval(TZynLCLTCommonItemContainer* Item) {
   if (!Item) return;
   for (TZynCommonLIIOContainer* part : Item->findChildren<TZynCommonLIIOContainer*>()) part->SetSelected(false);
-  if (editor_ && editor_->SelectedContainer() && Item->isAncestorOf(editor_->SelectedContainer()))
-    editor_->SelectContainer(nullptr);
+  TZynLCLIEditor* editor = Editor();
+  if (editor && editor->SelectedContainer() && Item->isAncestorOf(editor->SelectedContainer()))
+    editor->SelectContainer(nullptr);
   // Deselected while still the selected item, its report changes nothing.
   Item->SetSelected(false);
   if (selectedItem_ == Item) selectedItem_ = nullptr;
@@ -191,7 +195,8 @@ void TZynLCCommonLessonTestItemsBox::DeselectForRemoval(TZynLCLTCommonItemContai
 }
 
 void TZynLCCommonLessonTestItemsBox::HandNewPart(TZynCommonLIIOContainer* Part) {
-  if (editor_ && Part) editor_->SetContainerIOObject(Part, IInfoObject::_nil());
+  if (TZynLCLIEditor* editor = Editor(); editor && Part)
+    editor->SetContainerIOObject(Part, IInfoObject::_nil());
 }
 
 void TZynLCCommonLessonTestItemsBox::DoRemoveItem(TZynLCLTCommonItemContainer* Item) {
@@ -238,7 +243,7 @@ void TZynLCCommonLessonTestItemsBox::RemoveSelected(QObject* /*Sender*/) {
 
 void TZynLCCommonLessonTestItemsBox::CreateItemPalette() {
   if (mode_ != 0 || itemPalette_) return;
-  QWidget* parent = editor_ ? static_cast<QWidget*>(editor_.data()) : parentWidget();
+  QWidget* parent = Editor() ? static_cast<QWidget*>(Editor()) : parentWidget();
   auto* palette = new TfrmZynLCLILiteContainerControl(parent);
   palette->hide();
   itemPalette_ = palette;
@@ -253,7 +258,7 @@ void TZynLCCommonLessonTestItemsBox::UpdatePaletteButtons() {
                                     TfrmZynLCLIIOContainerControl::pbDeleteAnswerVariant);
     itemPalette_->SetEnabledButtons(GetPaletteButtons());
   }
-  if (editor_) editor_->SetAnswerVariantButtons(GetEditorPaletteButtons());
+  if (TZynLCLIEditor* editor = Editor()) editor->SetAnswerVariantButtons(GetEditorPaletteButtons());
 }
 
 void TZynLCCommonLessonTestItemsBox::UpdatePalette() {

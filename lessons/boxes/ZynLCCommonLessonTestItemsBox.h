@@ -167,7 +167,8 @@ class TZynLCCommonLessonTestItemsBox : public TControlWithBorders {
   std::uint8_t mode_ = 0;
   std::function<void()> savedScrollHandler_;
   const TZynSkinData* skinData_ = nullptr;
-  QPointer<TZynLCLIEditor> editor_;
+  // Held as a QObject: QPointer<TZynLCLIEditor> would cast an editor that is being destroyed.
+  QPointer<QObject> editor_;
   QPointer<TfrmZynLCLILiteContainerControl> itemPalette_;
   TZynVRLCommonLessonTest* testModel_ = nullptr;
 };

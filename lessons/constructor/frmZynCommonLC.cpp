@@ -17,6 +17,7 @@
 #include "ZynCommandRequest.h"
 #include "ZynGlobalVariables.h"
 #include "ZynIntfConversions.h"
+#include "ZynMessageDialog.h"
 #include "ZynModules.h"
 #include "ZynPictureButton.h"
 #include "dtmdlZynSkinData.h"
@@ -239,10 +240,21 @@ TfrmZynCommonLC::TfrmZynCommonLC(QWidget* Owner) : TfrmZynCommonLForm(Owner) {
 }
 
 TfrmZynCommonLC::~TfrmZynCommonLC() {
-  // The close handling saved already; a save here must not throw out of the destructor.
-  try {
-    SaveChanges();
-  } catch (...) {
+  // The close handling saved already; a save here must not throw out of the destructor, and a
+  // failure that leaves edits behind is told, not swallowed.
+  if (!ChangesGivenUp) {
+    QString reason;
+    try {
+      SaveChanges();
+    } catch (...) {
+      reason = SaveFailureReason();
+    }
+    try {
+      if (!reason.isEmpty() && HasUnsavedChanges())
+        ShowMessageDialog(QStringLiteral("Не удалось сохранить изменения урока: ") + reason + QLatin1Char('.'),
+                          dkError, TZynMsgDlgButtons{mbOK});
+    } catch (...) {
+    }
   }
   if (ItemEditor) {
     ItemEditor->OnInsertIOObject = nullptr;
@@ -539,7 +551,4 @@ void TfrmZynCommonLC::LoadItemIntoEditor(ILessonItem_ptr Object, std::int32_t Ke
   ItemEditor->SetItem(Object);
 }
 
-void TfrmZynCommonLC::FormClose() {
-  TfrmZynCommonLForm::FormClose();
-  SaveChanges();
-}
+void TfrmZynCommonLC::FormClose() { TfrmZynCommonLForm::FormClose(); }

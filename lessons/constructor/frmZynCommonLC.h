@@ -67,7 +67,8 @@ class TfrmZynCommonLC : public TfrmZynCommonLForm {
   Q_OBJECT
  public:
   explicit TfrmZynCommonLC(QWidget* Owner = nullptr);
-  // Saves as SaveChanges does, every failure swallowed: the close handling has saved already.
+  // Saves as SaveChanges does, unless the user gave the edits up; a failure that leaves edits
+  // unsaved is shown, never thrown.
   ~TfrmZynCommonLC() override;
 
   // ---- the overridable operations introduced here, in their fixed order
@@ -84,9 +85,12 @@ class TfrmZynCommonLC : public TfrmZynCommonLForm {
   virtual void UpdateTestViewPanel();
   virtual bool CanEditLesson();
   virtual bool CanEditComment();
+  // Saves first (SaveBeforeClosing): false while edits that did not reach the server are kept.
   virtual bool CanCloseLesson();
   virtual void SetSlideListBusy(bool Busy);
-  virtual void CloseLesson(bool SendCommand);
+  // Saves, then leaves the lesson (and asks the main window to close it when SendCommand);
+  // false, the lesson kept open, when the save failed and the user keeps his edits.
+  virtual bool CloseLesson(bool SendCommand);
   virtual std::int32_t AskHyperlinkSourceKind();
   virtual void InsertHyperlink();
   virtual void ToggleInsertMode(QAbstractButton* Button);
@@ -119,7 +123,13 @@ class TfrmZynCommonLC : public TfrmZynCommonLForm {
   void CreateNavigator() override;
   void ReloadLesson() override;
   TZynLCLIEditor* GetEditor() override;
+  // Throws when the lesson is gone from the server while edits wait (see HasUnsavedChanges).
   void SaveChanges() override;
+  // Something typed or changed waits to be stored: an entry's comment or picture a failed save
+  // left, the shown item's changes or a comment that differs. True when the server cannot tell.
+  bool HasUnsavedChanges();
+  // The navigator index of the item the editor shows (its edits are there); else the current one.
+  int EditedItemIndex() const;
   void UpdateCaption() override;
   void UpdateVariantState() override;
   void SaveLessonItem(int Index) override;
@@ -225,7 +235,7 @@ class TfrmZynCommonLC : public TfrmZynCommonLForm {
   void AfterConstruction() override;
   // CreateMainPanel, the save section, the shadow plank, the print button's click.
   void FormCreate() override;
-  // Saves the lesson before the window closes.
+  // The closing handling of the constructor; the save ran before (SaveBeforeClosing).
   void FormClose() override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   // The window's popup menu (undo, redo) while the editor is editable.

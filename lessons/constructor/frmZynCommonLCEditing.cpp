@@ -34,6 +34,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include <stdexcept>
+
 namespace {
 
 // Set on the work panel's controls that ShowEditingControls(false) hid, so that only they come back.
@@ -136,7 +138,11 @@ void TfrmZynCommonLC::SaveLessonItem(int Index) {
   const bool shown =
       ItemEditor && ItemEditor->ShownItemKey() != 0 && ItemEditor->ShownItemKey() == item->ObjectKey();
   const bool masterSelected = Navigator->IsMasterSlideSelected();
-  bool modified = shown && ItemEditor->IsModified();
+  // What an earlier save that failed did not store is sent again, even with nothing new: only
+  // this save marks an entry's comment and picture, and only their store clears the marks.
+  const bool pending = item->CommentChanged() || item->PictureChanged() ||
+                       (shown && ItemEditor->Loader() && ItemEditor->Loader()->HasPendingSave());
+  bool modified = pending || (shown && ItemEditor->IsModified());
   if (shown && TakesItemThumbnail(modified, masterSelected, MasterSlideCreated)) {
     ItemEditor->SelectContainer(nullptr);
     // Repaint what the release of the selection changed; a click meanwhile must not act.
@@ -173,49 +179,86 @@ void TfrmZynCommonLC::SaveLessonItem(int Index) {
   }
 }
 
+bool TfrmZynCommonLC::HasUnsavedChanges() {
+  if (!HasLesson() || !Navigator || Navigator->ReadOnlyLesson || !CanEditLesson()) return false;
+  for (int i = 0; i < Navigator->GetItemCount(); ++i)
+    if (const TZynNavigatorOfLessonItem* item = Navigator->GetItem(i);
+        item && (item->CommentChanged() || item->PictureChanged()))
+      return true;
+  TZynNavigatorOfLessonItem* current = nullptr;
+  if (!FindNavigatorItem(EditedItemIndex(), current) || !ItemEditor ||
+      ItemEditor->ShownItemKey() != current->ObjectKey())
+    return false;
+  try {
+    if (ItemEditor->Loader() && ItemEditor->Loader()->HasPendingSave()) return true;
+    if (ItemEditor->IsModified()) return true;
+    return memLIComment && memLIComment->toPlainText() != current->GetComment();
+  } catch (const CORBA::Exception&) {
+    // A server that cannot say whether the item is stored: it may not be.
+    return true;
+  }
+}
+
 void TfrmZynCommonLC::SaveChanges() {
   if (!HasLesson() || !Navigator || Navigator->ReadOnlyLesson) return;
+  bool deleted = false;
   try {
-    if (Lesson->GetIsDeleted()) return;
+    deleted = Lesson->GetIsDeleted();
   } catch (const CORBA::OBJECT_NOT_EXIST&) {
-    // Removed from the server altogether: nothing to write into.
+    // The server does not know the lesson (removed, or a restarted server that lost it).
+    deleted = true;
+  }
+  if (deleted) {
+    // Nothing to write into: quiet only when nothing waits to be written.
+    if (HasUnsavedChanges())
+      throw std::runtime_error("Урок не найден на сервере: он удалён или сервер был перезапущен. Изменения урока "
+                               "не сохранены.");
     return;
   }
   THourglassCursor hourglass(true);
-  SaveLessonItem(Navigator->CurrentIndex());
+  SaveLessonItem(EditedItemIndex());
   Navigator->RenumberAllNow();
+}
+
+int TfrmZynCommonLC::EditedItemIndex() const {
+  if (!Navigator) return -1;
+  // A selection whose save of the item left failed moved on while the editor kept that item.
+  const int shown =
+      ItemEditor && ItemEditor->ShownItemKey() != 0 ? Navigator->IndexOfKey(ItemEditor->ShownItemKey()) : -1;
+  return shown >= 0 ? shown : Navigator->CurrentIndex();
 }
 
 void TfrmZynCommonLC::SectionChanged(std::int32_t Section, std::int32_t Param) {
   TfrmZynCommonLForm::SectionChanged(Section, Param);
-  if (Section == SaveSectionID) SaveChanges();
+  if (Section == SaveSectionID) SaveChangesReportingFailure();
 }
 
 std::int32_t TfrmZynCommonLC::GetSaveSectionID() { return ZynLC::SaveSection; }
 
 // ---- closing -------------------------------------------------------------------------------------
 
-bool TfrmZynCommonLC::CanCloseLesson() {
-  SaveChanges();
-  return true;
-}
+bool TfrmZynCommonLC::CanCloseLesson() { return SaveBeforeClosing(); }
 
-void TfrmZynCommonLC::CloseLesson(bool SendCommand) {
+bool TfrmZynCommonLC::CloseLesson(bool SendCommand) {
   if (TZynLCLessonObjectsPool* pool = LessonObjectsPool(); pool && pool->Models) pool->Models->StopLoading();
   CloseFullScreenForm();
   StopMM_Global();
-  SaveChanges();
+  // A save that failed keeps the lesson open with its edits unless the user gives them up.
+  if (!SaveBeforeClosing()) return false;
   if (auto* main = qobject_cast<TfrmZynCommonTIForm*>(ApplicationMainForm())) main->SetSectionActive(false);
   SetLesson(ILesson::_nil());
+  // Edits given up went with the lesson; the next lesson's are saved again.
+  ChangesGivenUp = false;
   if (SendCommand) {
     TZynCloseLessonCommand command(CloseCommandNumber, 1);
     bool handled = false;
     ExecuteCommand(command, handled);
   }
+  return true;
 }
 
 void TfrmZynCommonLC::lblCloseClick() {
-  CloseLesson(true);
+  if (!CloseLesson(true)) return;
   if (ItemEditor) ItemEditor->SetItem(ILessonItem::_nil());
 }
 

@@ -11,6 +11,7 @@
 #include "FrameDisplay.h"
 #include "RichEditTal.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -150,7 +151,30 @@ bool TZynCommonLIIOContainer::SaveRichText() {
   if (name.trimmed().isEmpty()) return false;
   const QString cached = GetCacheFileName(name);
   if (cached.isEmpty()) return false;
-  if (QFileInfo::exists(cached) && IsNotFoundStubFile(cached)) return false;
+  // The edit shows the server's text only when its cached copy was there and whole: a missing,
+  // not-found or cut-short copy showed nothing of it, and writing that back would destroy it.
+  {
+    const TClientFileLock lock(cached);
+    QFile copy(cached);
+    if (!copy.open(QIODevice::ReadOnly)) return false;
+    const QByteArray rtf = copy.readAll();
+    copy.close();
+    if (IsNotFoundStubFile(cached) || !IsWholeRtf(rtf)) return false;
+  }
+  // Someone else stored the text since this copy was read: the user decides whose text stays.
+  TServerFileVersion read, now;
+  if (CachedCopyVersion(cached, read) && GetServerFileVersion(MediaFilePath(name), now) && now != read &&
+      !AskKeepMyText()) {
+    {
+      const TClientFileLock lock(cached);
+      QFile::remove(cached);
+    }
+    RecordCachedCopyVersion(cached, TServerFileVersion());
+    // Shown anew, the frame fetches the server's file into the cache again.
+    if (framePosition_) framePosition_->ShownTag = 0;
+    LoadContent();
+    return true;
+  }
   SaveRichTextObject(name, *edit, ioObject_.in(), true);
   return true;
 }
@@ -298,7 +322,11 @@ void TZynCommonLIIOContainer::ApplyItemRect(bool ApplyBounds, bool UseOwnScale) 
     const int bottom = int(DesignRect.Bottom * f);
     setGeometry(left, top, right - left, bottom - top);
   }
-  if (framePosition_) framePosition_->SetScale(Scale());
+  if (framePosition_) {
+    framePosition_->SetScale(Scale());
+    // The text shrinks or grows with its box.
+    framePosition_->ApplyTextScale();
+  }
 }
 
 void TZynCommonLIIOContainer::ScaleChanged() { ApplyItemRect(true, true); }

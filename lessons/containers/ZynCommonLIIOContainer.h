@@ -107,10 +107,13 @@ class TZynCommonLIIOContainer : public TZynTestDegignContainer {
   // Enabled by its own flag, whatever its parents say (the master slide's containers of the
   // constructor are disabled and are not saved).
   bool OwnEnabled() const;
-  // Writes the rich text shown under the information object's media name (upload, links, cache
+  // Writes the rich text shown under the information object's media name (links, upload, cache
   // copy). Nothing (false) without a rich edit or object, for an empty media name, a name that
-  // cannot be a cache file, or when the cached file is the server's not-found answer: saving
-  // would overwrite the object's real file with that answer.
+  // cannot be a cache file, or when the cached file is missing, the server's not-found answer or
+  // no whole RTF: the edit then never showed the server's text, and saving would overwrite it.
+  // When the server's file changed since the cached copy was read, the user chooses: his text is
+  // written over it, or the server's is shown instead (true, nothing written). A failed write is
+  // thrown (see SaveRichTextObject).
   bool SaveRichText();
 
   virtual void DoIOObjectChanged();

@@ -4,6 +4,8 @@
 
 #include "TalSchoolFramePosition.h"
 
+#include <QImage>
+
 struct TZynSkinData;
 
 // The frame position of an information-object container. It shares the frame's position record
@@ -31,12 +33,20 @@ class TZynLCFramePosition : public TTalSchoolFramePosition {
   void UpdatePositionBaseFrame();
   // The size the position needs inside MaxWidth x MaxHeight at Scale (a text: its height).
   QSize FittedSize(int MaxWidth, int MaxHeight, double Scale);
+  // A text is laid out and drawn at the frame's scale, its fonts and pictures scaled with the
+  // box, as on the full-size slide: the document is laid out for a device whose resolution is
+  // the screen's times the scale. At scale 1 the screen's own. The stored text is not touched.
+  void ApplyTextScale();
 
  protected:
   // After the frame's object changed: the record is taken from a linked item that holds a valid
   // one, else given to the item.
   virtual void DoIOChange();
+  void DoAfterShowPosition() override;
+  void GetFittedSize(int MaxWidth, int MaxHeight, QSize& Size, double Scale) override;
 
  private:
   TZynVRLLessonItemPtr item_;
+  // The layout device of a scaled text (one pixel; only its resolution counts).
+  QImage textDevice_;
 };

@@ -90,9 +90,13 @@ void TZynLCLICommonLoader::SaveContainer(TZynCommonLIIOContainer* Container) {
   }
   const IInfoObject_var info = placed->GetInfoObject();
   if (!CORBA::is_nil(info) && info->GetID() == 0) info->Update(CurrentUser);
-  // The container refuses a text under an empty or refused media name, and one whose cached
-  // copy is the server's not-found answer.
-  if (item->ChangeFlags & TZynVRLLessonItem::ChangeRichText) Container->SaveRichText();
+  // Each step's flag goes only with its own success: a failure is thrown with the rest still
+  // marked, and the next save sends what was not stored. The container refuses (false) a text
+  // that never showed the server's, which no later save could store either.
+  if (item->ChangeFlags & TZynVRLLessonItem::ChangeRichText) {
+    Container->SaveRichText();
+    item->ChangeFlags &= ~TZynVRLLessonItem::ChangeRichText;
+  }
   if (changed) placed->Update(CurrentUser);
   item->ChangeFlags = 0;
 }
@@ -104,10 +108,12 @@ void TZynLCLICommonLoader::SaveContainers() {
 }
 
 void TZynLCLICommonLoader::DeleteRemovedItems() {
-  TZynVRLLessonItems removed;
-  removed.swap(RemovedItems);
-  for (auto it = removed.rbegin(); it != removed.rend(); ++it)
-    if (*it && !CORBA::is_nil((*it)->LIObject)) (*it)->LIObject->Delete();
+  // Last first; each leaves the list once deleted, so a failure leaves the rest for the next save.
+  while (!RemovedItems.empty()) {
+    const TZynVRLLessonItemPtr item = RemovedItems.back();
+    if (item && !CORBA::is_nil(item->LIObject)) item->LIObject->Delete();
+    RemovedItems.pop_back();
+  }
 }
 
 void TZynLCLICommonLoader::Save() {
@@ -220,7 +226,8 @@ void TZynLCLSLoader::GetDefaultContainerOptions(std::uint8_t& Set) {
 void TZynLCLSLoader::Save() {
   if (!SlideModel) return;
   TLIObjectSeq objects;
-  bool listChanged = !RemovedItems.empty();
+  // A list not stored by an earlier save that failed is stored by this one.
+  bool listChanged = ListPending_ || !RemovedItems.empty();
   for (const TZynVRLLessonItemPtr& item : SlideModel->Items) {
     if (!item || CORBA::is_nil(item->LIObject)) continue;
     if (item->ChangeFlags & TZynVRLLessonItem::ChangeAttach) listChanged = true;
@@ -228,6 +235,8 @@ void TZynLCLSLoader::Save() {
     objects.length(at + 1);
     objects[at] = ILIObject::_duplicate(item->LIObject.in());
   }
+  // The containers' saves clear the attach flags that make the list count as changed.
+  ListPending_ = listChanged;
   SaveContainers();
   // The slide's list goes first: deleting the removed objects before would leave the slide
   // naming deleted objects if the store failed.
@@ -235,6 +244,7 @@ void TZynLCLSLoader::Save() {
     SlideObject->SetLIObjects(objects);
     SlideObject->Update(CurrentUser);
   }
+  ListPending_ = false;
   DeleteRemovedItems();
 }
 

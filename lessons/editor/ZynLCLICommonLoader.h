@@ -44,6 +44,9 @@ class TZynLCLICommonLoader {
   // The two steps of Save.
   void SaveContainers();
   void DeleteRemovedItems();
+  // A save that failed left something the containers' flags no longer show (a list, staged
+  // test data, objects to delete): the next save must run even when nothing else changed.
+  virtual bool HasPendingSave() const { return !RemovedItems.empty(); }
   virtual bool IsAnswerCorrect() { return false; }
   // Takes what is typed but not yet confirmed in the answer controls as the answer, as leaving
   // them would; the editor's CheckAnswer runs it first.
@@ -95,8 +98,13 @@ class TZynLCLSLoader : public TZynLCLICommonLoader {
   // The slide's list of placed objects is stored only when an object was attached or removed,
   // and before the removed ones are deleted.
   void Save() override;
+  bool HasPendingSave() const override { return ListPending_ || TZynLCLICommonLoader::HasPendingSave(); }
   TZynCommonLIIOContainer* AddItemContainer(const TZynVRLLessonItemPtr& Item) override;
 
   ILessonSlide_var SlideObject;
   std::shared_ptr<TZynVRLLessonSlide> SlideModel;
+
+ private:
+  // The list is to be stored and has not been yet.
+  bool ListPending_ = false;
 };

@@ -91,13 +91,13 @@ void TZynLCLTCommonLoader::LayoutTest() {
 void TZynLCLTCommonLoader::Save() {
   SaveContainers();
   bool commit = TestDataStaged;
-  TestDataStaged = false;
   if (TestModel && (TestModel->ChangeFlags & TestChangeViewType) && !CORBA::is_nil(TestObject)) {
     TestObject->SetTestTypeView(TestModel->GetViewType());
     commit = true;
   }
   // The test's lists go first: deleting the removed objects before would leave the test naming
-  // deleted objects if the commit failed.
+  // deleted objects if the commit failed. Staged data counts as stored only once committed.
   if (commit && !CORBA::is_nil(TestObject)) TestObject->Update(CurrentUser);
+  TestDataStaged = false;
   DeleteRemovedItems();
 }

@@ -34,6 +34,7 @@ class TZynLCLTCommonLoader : public TZynLCLICommonLoader {
   // The test's model and its parts; tests show no master slide.
   void Load() override;
   void Save() override;
+  bool HasPendingSave() const override { return TestDataStaged || TZynLCLICommonLoader::HasPendingSave(); }
   // A test part by type: 1 the question, 2 the task, other a plain part.
   TZynCommonLIIOContainer* CreateIOContainer(QWidget* Owner, const TZynSkinData* Skin, int ContainerType,
                                              const TZynVRLLessonItemPtr& Item) override;

@@ -9,6 +9,7 @@
 
 #include <QPaintEvent>
 
+#include <algorithm>
 #include <exception>
 
 TZynLPComparisonTestItemsBox::TZynLPComparisonTestItemsBox(QWidget* Owner) : TZynLCComparisonTestItemsBox(Owner) {
@@ -40,25 +41,26 @@ void TZynLPComparisonTestItemsBox::DoLoad() {
   TZynVRLLessonTestClassificationComparison* model = Model();
   if (!model) return;
   const TFlagOff loading(Loaded);
-  // Pairs by Number, as the constructor makes them: a left item without a partner gets no row.
-  TZynVRLLessonItems left = model->Items;
-  SortAnswerItems(left);
+  // Row i holds left item i and right item i, one row per position present in both lists: the
+  // student matches by moving right items, so every right item must be shown, whatever numbers
+  // the two lists carry.
   TZynVRLLessonItems lefts;
   TZynVRLLessonItems rights;
-  for (const TZynVRLLessonItemPtr& leftItem : left) {
-    if (!leftItem) continue;
-    for (const TZynVRLLessonItemPtr& rightItem : model->ComparableItems)
-      if (rightItem && rightItem->Number == leftItem->Number) {
-        lefts.push_back(leftItem);
-        rights.push_back(rightItem);
-        break;
-      }
-  }
-  // The student matches: the right items stand in a random order.
+  for (const TZynVRLLessonItemPtr& item : model->Items)
+    if (item) lefts.push_back(item);
+  for (const TZynVRLLessonItemPtr& item : model->ComparableItems)
+    if (item) rights.push_back(item);
+  SortAnswerItems(lefts);
   if (Mode() == 1) {
+    // The student matches: the right items stand in a random order.
     ShuffleTestItems(rights);
     PairExchange = true;
+  } else {
+    SortAnswerItems(rights);
   }
+  const std::size_t rows = std::min(lefts.size(), rights.size());
+  lefts.resize(rows);
+  rights.resize(rows);
   for (std::size_t i = 0; i < lefts.size(); ++i) {
     auto* pair = static_cast<TZynLCComparisonItemContainer*>(CreateItem());
     pair->LeftItem = lefts[i];

@@ -56,9 +56,11 @@ class TZynLP1NMNTestItemsBox : public TZynLC1NMNTestItemsBox {
   void DoRemoveItem(TZynLCLTCommonItemContainer* Item) override;
 };
 
-// Matching (kind 5): one row per complete pair (left and right item sharing Number), left items
-// ascending by Number. Mode 1 shuffles the right items among the rows and lets two clicks on
-// right parts exchange them (the exchange arrives queued); mode 2 shows each pair as stored.
+// Matching (kind 5): row i holds left item i and right item i (one row per position present in
+// both lists; the constructor's pairing by Number is not used), left items ascending by Number.
+// Mode 1 shuffles the right items before they are paired and lets two clicks on right parts
+// exchange them (the exchange arrives queued); mode 2 sorts them by Number, so the right answers
+// stand beside their left items.
 class TZynLPComparisonTestItemsBox : public TZynLCComparisonTestItemsBox {
   Q_OBJECT
  public:

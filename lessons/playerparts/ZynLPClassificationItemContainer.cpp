@@ -1,5 +1,7 @@
 #include "ZynLPClassificationItemContainer.h"
 
+#include "ZynShownAnswerLook.h"
+
 #include "ZynScrollLIIOContainer.h"
 
 #include "ControlWithBorders.h"
@@ -62,7 +64,7 @@ void TZynLPClassificationItemContainer::ShowRightClass() {
       }
     }
   }
-  classList_->setEnabled(false);
+  ShowAsReadOnlyAnswer(classList_);
 }
 
 void TZynLPClassificationItemContainer::SetupParts() {

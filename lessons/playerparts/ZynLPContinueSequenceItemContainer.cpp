@@ -1,5 +1,7 @@
 #include "ZynLPContinueSequenceItemContainer.h"
 
+#include "ZynShownAnswerLook.h"
+
 #include "ZynScrollLIIOContainer.h"
 
 #include "ZynLCUtils.h"
@@ -88,7 +90,7 @@ void TZynLPContinueSequenceItemContainer::CreateAnswerEdit() {
     // The student types into an empty edit; the expected text is shown only outside mode 1.
     if (Mode() != 1) {
       answerEdit_->setText(ExpectedText);
-      answerEdit_->setEnabled(false);
+      ShowAsReadOnlyAnswer(answerEdit_);
     }
     answerArea_->show();
     answerEdit_->show();

@@ -88,7 +88,9 @@ std::unique_ptr<TZynLCLICommonLoader> TZynLCLIViewer::CreateLoader(bool& IsSlide
   ILessonItem_ptr item = Item();
   if (CORBA::is_nil(item)) return nullptr;
   const std::int32_t type = item->GetObjectType();
-  if (type == 25 || type == 26) {
+  // A master slide met in a lesson's list of items (as older lessons keep it, first) is shown as
+  // the slide it is: a player shows every item it lists, never an empty page.
+  if (type == 25 || type == 26 || type == 27) {
     ILessonSlide_var slide;
     if (!IntfToLessonSlide(item, slide)) return nullptr;
     IsSlide = true;

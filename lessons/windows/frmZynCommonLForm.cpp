@@ -418,8 +418,65 @@ void TfrmZynCommonLForm::ExecuteCommand(TZynCommandRequest& Request, bool& Handl
 void TfrmZynCommonLForm::closeEvent(QCloseEvent* Event) {
   TfrmZynARMHForm::closeEvent(Event);
   if (!Event->isAccepted()) return;
+  // The save decides before the close is final: a window whose edits did not reach the server
+  // stays open unless the user gives them up.
+  if (!SaveBeforeClosing()) {
+    Event->ignore();
+    return;
+  }
   RunHandler([this] { FormClose(); });
   StopMM_Global();
+}
+
+QString TfrmZynCommonLForm::SaveFailureReason() {
+  try {
+    throw;
+  } catch (const CORBA::TRANSIENT&) {
+    return QStringLiteral("нет связи с сервером");
+  } catch (const CORBA::COMM_FAILURE&) {
+    return QStringLiteral("связь с сервером прервалась");
+  } catch (const CORBA::TIMEOUT&) {
+    return QStringLiteral("сервер не ответил вовремя");
+  } catch (const CORBA::OBJECT_NOT_EXIST&) {
+    return QStringLiteral("часть урока не найдена на сервере");
+  } catch (const CORBA::Exception& e) {
+    return QStringLiteral("ошибка при обращении к серверу: ") + QString::fromLatin1(e._name());
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("неизвестная ошибка");
+  }
+}
+
+bool TfrmZynCommonLForm::SaveChangesReportingFailure() {
+  QString reason;
+  try {
+    SaveChanges();
+    return true;
+  } catch (...) {
+    reason = SaveFailureReason();
+  }
+  ShowMessageDialog(QStringLiteral("Не удалось сохранить изменения урока: ") + reason +
+                        QStringLiteral(".\nИзменения остаются в окне урока; сохраните их ещё раз позже."),
+                    dkError, TZynMsgDlgButtons{mbOK});
+  return false;
+}
+
+bool TfrmZynCommonLForm::SaveBeforeClosing() {
+  ChangesGivenUp = false;
+  QString reason;
+  try {
+    SaveChanges();
+    return true;
+  } catch (...) {
+    reason = SaveFailureReason();
+  }
+  const int answer =
+      ShowMessageDialog(QStringLiteral("Не удалось сохранить изменения урока. Закрыть без сохранения?\n\nПричина: ") +
+                            reason + QLatin1Char('.'),
+                        dkWarning, TZynMsgDlgButtons{mbYes, mbNo});
+  ChangesGivenUp = answer == mrYes;
+  return ChangesGivenUp;
 }
 
 void TfrmZynCommonLForm::RunHandler(const std::function<void()>& Action) {

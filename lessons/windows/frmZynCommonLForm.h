@@ -54,6 +54,7 @@ class TfrmZynCommonLForm : public TfrmZynARMHForm {
   virtual void AttachEditor();
   virtual void GetLessonCaption(QString& Text);
   virtual void StopMultimedia();
+  // Stores the lesson's pending edits; a save that did not store throws, every edit kept.
   virtual void SaveChanges();
   virtual void UpdateCaption();
   virtual void UpdateVariantState();
@@ -128,10 +129,20 @@ class TfrmZynCommonLForm : public TfrmZynARMHForm {
   bool ReadOnlyContent = false;
   bool MasterSlideCreated = false;
 
+  // SaveChanges with its failure shown to the user (the edits stay); whether it stored.
+  bool SaveChangesReportingFailure();
+  // SaveChanges before the lesson or the window closes. When it fails the user is asked whether
+  // to close without saving: false (stay, the edits kept) on No, true and ChangesGivenUp on Yes.
+  bool SaveBeforeClosing();
+  // The user chose to close without saving: the destructor's save does not try again.
+  bool ChangesGivenUp = false;
+  // The reason of the exception being handled, for the user (call only inside a catch).
+  static QString SaveFailureReason();
+
  protected:
   void AfterConstruction() override;
-  // The close handler of the window, run when a close is accepted (before every media player
-  // of the program is stopped); empty here.
+  // The close handler of the window, run when a close is accepted (after the save of
+  // SaveBeforeClosing, before every media player of the program is stopped); empty here.
   virtual void FormClose() {}
   void closeEvent(QCloseEvent* Event) override;
 

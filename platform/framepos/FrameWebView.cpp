@@ -9,6 +9,8 @@ QWidget* MakeFrameWebView(QWidget* Parent, const QUrl& Page) {
   QWebEngineSettings* s = view->settings();
   s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
   s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  // A page from a lesson package must not read the teacher's files through a script.
+  s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
   s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
   s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
   view->setUrl(Page);

@@ -327,6 +327,8 @@ int TRichEditTal::TextHeight(int width) const {
   const std::unique_ptr<QTextDocument> copy(document()->clone());
   copy->setDefaultFont(document()->defaultFont());
   copy->setDocumentMargin(document()->documentMargin());
+  // Measured for the device the text is laid out for (a scaled text's own resolution).
+  copy->documentLayout()->setPaintDevice(document()->documentLayout()->paintDevice());
   const QMargins m = viewportMargins();
   const int frame = 2 * frameWidth();
   copy->setTextWidth(std::max(width - frame - m.left() - m.right(), 1));

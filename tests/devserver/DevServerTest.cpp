@@ -43,7 +43,7 @@ TEST_F(DevServerTest, RootHandsOutTheManagersAndTheSchool) {
   EXPECT_FALSE(CORBA::is_nil(INotifyManager_var(root_->GetNotifyManager())));
   ISchoolInfo_var school = root_->GetSchoolInfo();
   ASSERT_FALSE(CORBA::is_nil(school));
-  EXPECT_STREQ(CORBA::String_var(school->GetName()), "Средняя общеобразовательная школа № 17");
+  EXPECT_STREQ(CORBA::String_var(school->GetName()), "Средняя общеобразовательная школа");
   EXPECT_STREQ(CORBA::String_var(school->GetNumber()), "17");
   EXPECT_EQ(root_->GetFileTransferPort(), server_->tftpPort());
   root_->RestartFileTransfer(server_->tftpPort());
@@ -150,7 +150,9 @@ TEST_F(DevServerTest, UpdateNeedsAnActiveSessionAndNotifiesFollowersOfTheType) {
 
 TEST_F(DevServerTest, ControlShowsTheSubscriptionsOfASessionAndTheirTypes) {
   const CORBA::Long number = control_->OpenSession("teacher2");
-  INotifyManager_var notify = root_->GetNotifyManager();
+  // A session subscribes for itself only.
+  INotifyManager_var notify = IVarnel_var(Session(number)->GetSessionRoot())->GetNotifyManager();
+  EXPECT_THROW(INotifyManager_var(root_->GetNotifyManager())->Subscribe(Session(number)), CORBA::NO_PERMISSION);
   EXPECT_EQ(TLongSeq_var(control_->GetSubscriptions(number))->length(), 0u);
   const CORBA::Long handle = notify->Subscribe(Session(number));
   TLongSeq types;
@@ -210,7 +212,8 @@ TEST_F(DevServerTest, GeneratedSetterStagesAReferenceUntilUpdate) {
   ASSERT_FALSE(CORBA::is_nil(found));
   EXPECT_EQ(found->GetID(), organiser->GetID());
   EXPECT_EQ(IBaseObject_var(organiser->GetOwner())->GetID(), teacher->GetID());
-  EXPECT_TRUE(CORBA::is_nil(IOrganiserObject_var(root_->GetOrganiserObject(teacher->GetID() + 1, teacher->GetID()))));
+  // Another user's records are his alone.
+  EXPECT_THROW(root_->GetOrganiserObject(teacher->GetID() + 1, teacher->GetID()), CORBA::NO_PERMISSION);
 }
 
 TEST_F(DevServerTest, ControlQueuedMessageArrivesOnce) {

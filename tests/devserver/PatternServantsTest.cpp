@@ -76,7 +76,11 @@ TEST_F(PatternServantsTest, TheFirstTeacherHasFivePatternsWithPreviewsAndTheSeco
 TEST_F(PatternServantsTest, ASlideCopiedAsAPatternIsTheUsersOwnAndListedLast) {
   ILessonSlide_var slide = FirstSlideOf(kDecimals);
   const CORBA::ULong placedCount = TLIObjectSeq_var(slide->GetLIObjects())->length();
-  ILessonSlidePattern_var pattern = ILessonSlidePattern::_narrow(IBaseObject_var(slide->CopyAs(teacher2_, 26)));
+  // Copied for teacher2 by teacher2 only.
+  EXPECT_THROW(IBaseObject_var(slide->CopyAs(teacher2_, 26)), CORBA::NO_PERMISSION);
+  IVarnel_var root2 = ConnectSessionRoot(*server_, server_->sessions().at(1));
+  IBaseObject_var slide2 = root2->GetObjectByID(slide->GetID());
+  ILessonSlidePattern_var pattern = ILessonSlidePattern::_narrow(IBaseObject_var(slide2->CopyAs(teacher2_, 26)));
   ASSERT_FALSE(CORBA::is_nil(pattern));
   EXPECT_EQ(pattern->GetObjectType(), 26);
   EXPECT_GT(pattern->GetID(), 0);

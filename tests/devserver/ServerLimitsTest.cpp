@@ -92,8 +92,10 @@ TEST_F(ServerLimitsTest, DeleteIsRefusedForEverythingButUserMadeObjectsOfActiveU
   created->Update(teacher);
   // User-made and owned by a user whose session then ends.
   const CORBA::Long studentSession = control_->OpenSession("student1");
-  IUser_var student = IActiveUser_var(Session(studentSession))->GetUser();
-  IBaseObject_var orphaned = created->Copy(student);
+  IActiveUser_var studentActive = Session(studentSession);
+  IUser_var student = studentActive->GetUser();
+  IVarnel_var studentRoot = studentActive->GetSessionRoot();
+  IBaseObject_var orphaned = IBaseObject_var(studentRoot->GetObjectByID(created->GetID()))->Copy(student);
   control_->DropSession(studentSession);
 
   const struct {
@@ -146,7 +148,6 @@ TEST_F(ServerLimitsTest, ChangesNeedAUserWithAnActiveSession) {
   IUser_var teacher = Teacher();
   IUser_var noSession = UserWithoutSession("student2");
   IBaseObject_var object = root_->CreateObject(3);
-  IOptionsObject_var theirOptions = noSession->GetOptions();
   IOptionsObject_var ownOptions = teacher->GetOptions();
 
   const struct {
@@ -158,13 +159,12 @@ TEST_F(ServerLimitsTest, ChangesNeedAUserWithAnActiveSession) {
       {"copy for a user without a session", [&] { IBaseObject_var(object->Copy(noSession)); }},
       {"copy for nobody", [&] { IBaseObject_var(object->Copy(IBaseObject::_nil())); }},
       {"copy for a non-user", [&] { IBaseObject_var(object->Copy(object)); }},
-      {"options of a user without a session", [&] { theirOptions->WriteInteger("Vintor", "Size", 1); }},
+      {"options of another user", [&] { IOptionsObject_var(noSession->GetOptions()); }},
   };
   for (const auto& call : refused) {
     SCOPED_TRACE(call.what);
     EXPECT_THROW(call.change(), CORBA::NO_PERMISSION);
   }
-  EXPECT_EQ(theirOptions->ReadInteger("Vintor", "Size", -1), -1);
 
   // The same calls for a user with a session go through.
   object->Update(teacher);
@@ -217,6 +217,8 @@ TEST_F(ServerLimitsTest, QueuesKeepTheNewestAndCountWhatTheyDrop) {
   IBaseObject_var object = root_->CreateObject(3);  // before anyone follows its type
   const CORBA::Long number = control_->OpenSession("teacher2");
   IActiveUser_var session = Session(number);
+  // Its own session's notify manager: a session subscribes for itself.
+  notify_ = IVarnel_var(session->GetSessionRoot())->GetNotifyManager();
   const CORBA::Long handle = notify_->Subscribe(session);
   const CORBA::Long second = notify_->Subscribe(session);
   EXPECT_THROW(notify_->Subscribe(session), CORBA::NO_RESOURCES);

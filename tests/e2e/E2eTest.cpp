@@ -278,6 +278,14 @@ TEST_F(AttachedWorkstation, StartPageButtonsShowTheirSections) {
     EXPECT_TRUE(WaitUntilGone(kStartPage, 30000));
     const QString main = WaitForMainWindow(30000);
     ASSERT_FALSE(main.isEmpty());
+    if (tag == 1) {
+      // The demo school's name and its number: the number shows once, after the sign.
+      const QString caption = RunX("xprop", {"-id", main, "_NET_WM_NAME"});
+      EXPECT_EQ(caption.count(QStringLiteral("№")), 1) << caption.toStdString();
+      EXPECT_TRUE(caption.contains(QStringLiteral("Средняя общеобразовательная школа № - 17 "))) << caption.toStdString();
+      // Qt's own Russian texts were found, so its standard dialogs speak Russian.
+      EXPECT_FALSE(ws.Output().contains(QStringLiteral("qtbase_ru"))) << ws.Output().toStdString();
+    }
     if (tag == 5) {
       EXPECT_FALSE(OneColour(WaitForPaintedWindow(main, 30000, "e2e-main-library.png")));
     }

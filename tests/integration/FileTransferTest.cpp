@@ -1,4 +1,5 @@
 // What the client uploads through the file manager, it downloads again over TFTP.
+#include "DevControl.h"
 #include "DevServer.h"
 #include "Orb.h"
 #include "TestFiles.h"
@@ -14,12 +15,15 @@
 namespace {
 
 TEST(FileTransfer, UploadThenDownloadAcrossARestartOfTheService) {
-  DevServer server;
+  DevServer server(DevServer::Options{{}, {}, {"teacher1"}, {}});
   QString error;
   ASSERT_TRUE(server.start(&error)) << error.toStdString();
   CORBA::Object_var bound = TOrb::Bind("IDL:Varnel:1.0", server.address());
   IVarnel_var root;
   ASSERT_TRUE(IntfToVarnel(bound, root));
+  // Uploads and restarts need a session: its own root, as the program uses after attaching.
+  root = ConnectRoot(server);
+  ASSERT_FALSE(CORBA::is_nil(root));
   IFileManager_var files = root->GetFileManager();
   ASSERT_FALSE(CORBA::is_nil(files));
 
@@ -47,12 +51,15 @@ TEST(FileTransfer, UploadThenDownloadAcrossARestartOfTheService) {
 }
 
 TEST(FileTransfer, RestartMovesTheServiceToTheAskedPort) {
-  DevServer server;
+  DevServer server(DevServer::Options{{}, {}, {"teacher1"}, {}});
   QString error;
   ASSERT_TRUE(server.start(&error)) << error.toStdString();
   CORBA::Object_var bound = TOrb::Bind("IDL:Varnel:1.0", server.address());
   IVarnel_var root;
   ASSERT_TRUE(IntfToVarnel(bound, root));
+  // Uploads and restarts need a session: its own root, as the program uses after attaching.
+  root = ConnectRoot(server);
+  ASSERT_FALSE(CORBA::is_nil(root));
   QTemporaryDir local;
   const CORBA::Long first = root->GetFileTransferPort();
 

@@ -17,6 +17,11 @@ IVarnelControl_var ConnectControl(const DevServer& server) {
 }
 
 IVarnel_var ConnectRoot(const DevServer& server) {
+  if (server.sessions().empty()) return ConnectPlainRoot(server);
+  return ConnectSessionRoot(server, server.sessions().front());
+}
+
+IVarnel_var ConnectPlainRoot(const DevServer& server) {
   CORBA::ORB_var orb = TestOrb();
   try {
     CORBA::Object_var object = orb->string_to_object(server.corbaloc("Varnel").c_str());
@@ -33,4 +38,16 @@ IActiveUser_var FindSession(IUserManager_ptr users, CORBA::Long number) {
     if (session->GetID() == number) return session;
   }
   return IActiveUser::_nil();
+}
+
+IVarnel_var ConnectSessionRoot(const DevServer& server, CORBA::Long number) {
+  IVarnel_var root = ConnectPlainRoot(server);
+  if (CORBA::is_nil(root)) return root;
+  try {
+    IUserManager_var users = root->GetUserManager();
+    IActiveUser_var session = FindSession(users, number);
+    return CORBA::is_nil(session) ? IVarnel::_nil() : session->GetSessionRoot();
+  } catch (const CORBA::SystemException&) {
+    return IVarnel::_nil();
+  }
 }

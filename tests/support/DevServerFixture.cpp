@@ -22,7 +22,7 @@ void TDevServerFixture::StartServer(DevServer::Options options) {
 
 void TDevServerFixture::ConnectServer(DevServer& server) {
   server_ = &server;
-  root_ = ConnectRoot(server);
+  root_ = ConnectPlainRoot(server);
   ASSERT_FALSE(CORBA::is_nil(root_));
   control_ = ConnectControl(server);
   ASSERT_FALSE(CORBA::is_nil(control_));
@@ -31,5 +31,8 @@ void TDevServerFixture::ConnectServer(DevServer& server) {
   sessionNumber_ = server.sessions().front();
   IActiveUser_var session = FindSession(users_, sessionNumber_);
   ASSERT_FALSE(CORBA::is_nil(session));
+  root_ = session->GetSessionRoot();
+  ASSERT_FALSE(CORBA::is_nil(root_));
+  users_ = root_->GetUserManager();
   user_ = session->GetUser();
 }

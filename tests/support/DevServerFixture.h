@@ -1,7 +1,9 @@
 #pragma once
 
 // A test that talks to a development server directly, as the servant tests do: the server's root,
-// its test control, the user manager, and the first session with its user.
+// its test control, the user manager, and the first session with its user. With a session the
+// root and the user manager are the session's (IActiveUser.GetSessionRoot), so the test acts as
+// that session's user; without one they are the plain root's, which changes nothing.
 #include "DevControl.h"
 #include "DevServer.h"
 
@@ -30,7 +32,7 @@ class TDevServerFixture : public ::testing::Test {
 
  protected:
   DevServer* server_ = nullptr;  // the test's own, or the one given to ConnectServer
-  IVarnel_var root_;
+  IVarnel_var root_;  // the first session's root; the plain root when there is no session
   IVarnelControl_var control_;
   IUserManager_var users_;
   CORBA::Long sessionNumber_ = 0;  // the first session; 0 and no user_ when there is none

@@ -36,9 +36,10 @@ void TZynCachNote::SetText(const QString& Value) {
   if (CORBA::is_nil(Note) || Value == Text) return;
   IUser_var owner = Note->GetOwner();
   if (CORBA::is_nil(owner)) return;
-  Text = Value;
   Note->SetText(Value.toUtf8().constData());
   Note->Update(owner.in());
+  // Kept only once the server took it: after a failure the next call sends it again.
+  Text = Value;
 }
 
 void TZynLVNoteSorter::Sort(TZynNoteCache& Notes) {

@@ -26,6 +26,7 @@ class TZynCachNote {
   explicit TZynCachNote(IReaderBookNote_ptr Note);
   void Update();
   // Stores a changed text for the note's owner; nothing without a note, an owner or a change.
+  // Text takes the value only once stored; a server failure is thrown with Text as it was.
   void SetText(const QString& Text);
 
   int PageIndex = -1;

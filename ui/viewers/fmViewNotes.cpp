@@ -3,11 +3,16 @@
 #include "ZynLibraryCaches.h"
 
 #include "ZynFormControls.h"
+#include "ZynMessageDialog.h"
 #include "dtmdlZynSkinData.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+
+#include <omniORB4/CORBA.h>
+
+#include <exception>
 
 TfmViewNotes::TfmViewNotes(QWidget* Owner)
     : TZynCommonWindow(Owner),
@@ -66,7 +71,21 @@ QString TfmViewNotes::MemoText() const { return memRBNote->toPlainText(); }
 void TfmViewNotes::DoNoteExit() {
   if (deleting_ || exiting_) return;
   exiting_ = true;
-  if (OnNoteChange) OnNoteChange();
+  // Runs from focus, hide and activation events: a failure is told here and goes no further.
+  // The box's own activation changes find exiting_ set and store nothing meanwhile.
+  QString reason;
+  try {
+    if (OnNoteChange) OnNoteChange();
+  } catch (const CORBA::Exception& e) {
+    reason = QStringLiteral("ошибка при обращении к серверу: ") + QString::fromLatin1(e._name());
+  } catch (const std::exception& e) {
+    reason = QString::fromUtf8(e.what());
+  }
+  if (!reason.isEmpty())
+    ShowMessageDialog(QStringLiteral("Не удалось сохранить заметку: ") + reason +
+                          QStringLiteral(".\nТекст заметки остался в окне; он будет сохранён при следующем выходе из "
+                                         "него."),
+                      dkError, TZynMsgDlgButtons{mbOK});
   exiting_ = false;
 }
 

@@ -10,7 +10,8 @@ class TZynSkinButton;
 
 // The notes window of the book viewer: the note of the left page in a memo of at most 250
 // characters. The text goes to OnNoteChange whenever the memo loses the focus, also when the
-// window is hidden or deactivated; "Удалить" goes to OnNoteDelete. Stays on top.
+// window is hidden or deactivated; a failure to store it is shown and the text stays in the memo.
+// "Удалить" goes to OnNoteDelete. Stays on top.
 class TfmViewNotes : public TZynCommonWindow {
   Q_OBJECT
  public:

@@ -7,10 +7,12 @@
 #include "dtmdlZynSkinData.h"
 #include "frmZynCommonHForm.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,46 @@ TEST_F(FormChain, F1OpensTheCurrentTopicAndNothingWithoutHelp) {
     ASSERT_NE(viewer, nullptr);
     EXPECT_FALSE(viewer->toPlainText().contains(QStringLiteral("не найден"))) << viewer->toPlainText().toStdString();
   }
+}
+
+// Help asked for while a modal window is open (the start page is one): it comes in front of
+// that window and a click on a link, sent through the window system as a user's is (a window
+// the modal one blocks drops it), follows the link. Asked for again without a modal window, it belongs to
+// none.
+TEST_F(FormChain, HelpFromAModalWindowTakesClicksAndStaysInFront) {
+  auto modal = MakeForm<TZynCommonWindow>();
+  modal->setWindowModality(Qt::ApplicationModal);
+  modal->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(modal.get()));
+  ASSERT_EQ(QApplication::activeModalWidget(), modal.get());
+
+  ASSERT_TRUE(ShowHelpTopic(10380, QString::fromLatin1(DefaultHelpFileName)));
+  auto* viewer = qobject_cast<QTextBrowser*>(HelpWindow());
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+  EXPECT_TRUE(viewer->isWindow());
+  ASSERT_NE(viewer->windowHandle(), nullptr);
+  EXPECT_EQ(viewer->windowHandle()->transientParent(), modal->windowHandle()) << "kept in front of the modal window";
+
+  // The link «Общие сведения», clicked where it is drawn.
+  QTextCursor link = viewer->document()->find(QStringLiteral("Общие сведения"));
+  ASSERT_FALSE(link.isNull());
+  link.setPosition(link.selectionStart() + 2);
+  const QPoint at = viewer->viewport()->mapTo(viewer, viewer->cursorRect(link).center());
+  QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, {}, at);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->source().toString().endsWith(QStringLiteral("topic-0.html")); }, 3000))
+      << viewer->source().toString().toStdString();
+  EXPECT_FALSE(viewer->toPlainText().contains(QStringLiteral("Со стартовой страницы")));
+
+  // A window the modal one does not block takes its close button as it takes clicks.
+  viewer->close();
+  EXPECT_TRUE(QTest::qWaitFor([] { return HelpWindow() == nullptr; }, 3000));
+  EXPECT_TRUE(modal->isVisible());
+
+  modal.reset();
+  ASSERT_TRUE(ShowHelpTopic(0, QString::fromLatin1(DefaultHelpFileName)));
+  ASSERT_NE(HelpWindow(), nullptr);
+  EXPECT_EQ(HelpWindow()->parentWidget(), nullptr);
 }
 
 TEST_F(FormChain, CommonWindowLaysOutItsFrameAndDragsByTheCaption) {

@@ -106,6 +106,9 @@ class RestoreWarningTest : public ::testing::Test {
     CurrentSession = FindSession(UserManager, server_->sessions()[size_t(index)]);
     ASSERT_FALSE(CORBA::is_nil(CurrentSession));
     CurrentUser = CurrentSession->GetUser();
+    // As the program attaches: from now on through the session's own root.
+    ServerRoot = CurrentSession->GetSessionRoot();
+    UserManager = ServerRoot->GetUserManager();
   }
 
   // Codes each session received since the last call, by session index.

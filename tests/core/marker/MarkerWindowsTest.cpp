@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 #include <QTest>
 
@@ -282,6 +283,46 @@ TEST_F(MarkerWindows, SavingTwiceStampsTwice) {
   Press(&TfmToolBar::btnSave);
   ASSERT_EQ(messages_.size(), 1);
   EXPECT_TRUE(messages_[0].contains("third.bmp"));
+}
+
+// A name typed without an extension is saved with the chosen kind's; a typed one is kept.
+TEST_F(MarkerWindows, SavedNameGetsTheKindsExtensionWhenTypedWithout) {
+  QTemporaryDir dir;
+  struct Case {
+    const char* typed;
+    int kind;
+    const char* saved;
+    const char* format;
+  };
+  const Case cases[] = {
+      {"plain", mfBitmap, "plain.bmp", "bmp"},
+      {"photo", mfJpeg, "photo.jpg", "jpeg"},
+      {"dot.", mfBitmap, "dot.bmp", "bmp"},
+      {"урок.BMP", mfBitmap, "урок.BMP", "bmp"},
+      {"kept.png", mfJpeg, "kept.png", "jpeg"},
+      {"v2.0/shot", mfBitmap, "v2.0/shot.bmp", "bmp"},
+  };
+  ASSERT_TRUE(QDir(dir.path()).mkpath("v2.0"));
+  Press(&TfmToolBar::btnBrushRed);
+  Scribble(Qt::LeftButton, {50, 50}, {250, 50});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    surface_->OnAskSaveName = [&](QString& FileName, int& Kind) {
+      FileName = dir.filePath(QString::fromUtf8(c.typed));
+      Kind = c.kind;
+      return true;
+    };
+    Press(&TfmToolBar::btnSave);
+    const QString saved = dir.filePath(QString::fromUtf8(c.saved));
+    ASSERT_TRUE(QFile::exists(saved));
+    QImageReader reader(saved);
+    reader.setDecideFormatFromContent(true);
+    EXPECT_EQ(reader.format(), QByteArray(c.format));
+  }
+  // Nothing was written under a name without its extension.
+  EXPECT_FALSE(QFile::exists(dir.filePath("plain")));
+  EXPECT_FALSE(QFile::exists(dir.filePath("photo")));
+  EXPECT_TRUE(messages_.isEmpty());
 }
 
 // The picture goes out as the surface shows it, toolbar included, from a private folder that is

@@ -55,6 +55,9 @@ class NotifyServerTest : public TServerSuite<NotifyServerTest> {
     session_ = control_->OpenSession("teacher1");
     CurrentSession = FindSession(UserManager, session_);
     ASSERT_FALSE(CORBA::is_nil(CurrentSession));
+    // As the program attaches: from now on through the session's own root.
+    ServerRoot = CurrentSession->GetSessionRoot();
+    UserManager = ServerRoot->GetUserManager();
     CurrentUser = CurrentSession->GetUser();
   }
 
@@ -337,6 +340,8 @@ TEST(NotifyServerGone, TransientDuringAPollStopsPollingForGoodWithoutAMessage) {
   UserManager = ServerRoot->GetUserManager();
   CurrentSession = FindSession(UserManager, control->OpenSession("teacher1"));
   CurrentUser = CurrentSession->GetUser();
+  ServerRoot = CurrentSession->GetSessionRoot();
+  UserManager = ServerRoot->GetUserManager();
 
   StartClientNotifications();
   auto& notifications = dynamic_cast<TClientNotifyManager&>(*ClientNotifyManager);

@@ -17,6 +17,8 @@
 #include "ZynHelp.h"
 #include "fmWarningCloseUsersForBackup.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -302,6 +304,61 @@ TEST_F(MainWindow, StartPageInfoFollowsTheHoveredButton) {
   page->OnSelect = [&selected](TfmVintorStart*, int) { ++selected; };
   page->SectionClick(0);
   EXPECT_EQ(selected, 0);
+}
+
+// The pointer itself moves (the platform's cursor): over a button the picture describes it, off
+// the buttons it goes back to the idle one; a page hidden with the pointer on a button comes
+// back describing what is under the pointer then.
+TEST_F(MainWindow, StartPageInfoGoesBackToIdleWhenThePointerLeaves) {
+  const auto page = MakeForm<TfmVintorStart>();
+  page->move(0, 0);
+  const QImage idle = LoadResourcePicture(TfmVintorStart::InfoPictureName(0));
+  const QImage library = LoadResourcePicture(QStringLiteral("VintorStartImgInfoLib"));
+  const QImage lessons = LoadResourcePicture(QStringLiteral("VintorStartImgInfoLessons"));
+  const auto pointAt = [](const QPoint& Global) {
+    QCursor::setPos(Global);
+    QApplication::processEvents();
+  };
+  const auto onButton = [&page](int Tag) {
+    TZynPictureButton* button = page->SectionButtons[std::size_t(Tag - 1)];
+    return button->mapToGlobal(button->rect().center());
+  };
+  const auto shows = [&page](const QImage& Picture) {
+    return QTest::qWaitFor([&] { return page->imgInfo->Picture() == Picture; }, 3000);
+  };
+  const QPoint offButtons = page->mapToGlobal(QPoint(900, 120));
+  pointAt(offButtons);
+  page->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+  EXPECT_EQ(page->imgInfo->Picture(), idle);
+
+  pointAt(onButton(5));
+  EXPECT_EQ(page->HoveredTag(), 5);
+  EXPECT_TRUE(shows(library));
+  // Off the buttons, and from one button over the gap to another and off again.
+  pointAt(offButtons);
+  EXPECT_EQ(page->HoveredTag(), 0);
+  EXPECT_TRUE(shows(idle));
+  pointAt(onButton(1));
+  pointAt(onButton(1) + QPoint(103, 0));  // the gap right of button 1
+  EXPECT_EQ(page->HoveredTag(), 0);
+  EXPECT_TRUE(shows(idle));
+
+  // Hidden with the pointer on a button: idle at once, and again when shown elsewhere.
+  pointAt(onButton(5));
+  EXPECT_TRUE(shows(library));
+  page->hide();
+  EXPECT_EQ(page->imgInfo->Picture(), idle);
+  pointAt(offButtons);
+  page->show();
+  EXPECT_EQ(page->HoveredTag(), 0);
+  EXPECT_EQ(page->imgInfo->Picture(), idle);
+  // Shown under a pointer that rests on a button: that button's text at once.
+  page->hide();
+  pointAt(onButton(1));
+  page->show();
+  EXPECT_EQ(page->HoveredTag(), 1);
+  EXPECT_EQ(page->imgInfo->Picture(), lessons);
 }
 
 TEST_F(MainWindow, ClosingTheStartPageAsksTheMainWindow) {

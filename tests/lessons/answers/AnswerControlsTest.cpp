@@ -11,11 +11,16 @@
 #include "ZynPictureButton.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -268,6 +273,53 @@ TEST_F(AnswerControlsTest, YesNoMarks) {
   EXPECT_TRUE(yn.Answer());
   EXPECT_TRUE(yes->isChecked());
   EXPECT_FALSE(no->isChecked());
+}
+
+// The darkest grey level (0 black, 255 white) a mark draws in its caption, right of its picture.
+int CaptionDarkestGrey(TZynPlayerRadioButton* Mark) {
+  QStyleOptionButton option;
+  option.initFrom(Mark);
+  option.text = Mark->text();
+  const QRect indicator = Mark->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, Mark);
+  QRect caption = Mark->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, Mark) & Mark->rect();
+  const int pictureRight = indicator.x() + (indicator.width() + Mark->CheckedBitmap.width()) / 2;
+  caption.setLeft(std::max(caption.left(), pictureRight + 1));
+  // The mark draws no background of its own: the window is grabbed under it.
+  QWidget* window = Mark->window();
+  const QImage image = window->grab(QRect(Mark->mapTo(window, caption.topLeft()), caption.size())).toImage();
+  int darkest = 255;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+  return darkest;
+}
+
+// With the right answer shown (mode 2) the loader disables the control: "Да" and "Нет" are still
+// drawn as dark as those the student can click, not pale, and a click changes nothing.
+TEST_F(AnswerControlsTest, ShownYesNoAnswerIsReadOnlyInFullContrast) {
+  const auto make = [this](std::uint8_t Mode, bool Enabled, int Top) {
+    auto yn = std::make_unique<TZynLTYNAnswerContainer>(&host_);
+    yn->setGeometry(10, Top, 300, 100);
+    yn->SetAnswerMode(Mode);
+    yn->SetAnswer(true);
+    yn->UpdateRadios();
+    yn->setEnabled(Enabled);
+    yn->show();
+    return yn;
+  };
+  const auto usable = make(1, true, 30);
+  const auto pale = make(1, false, 140);
+  const auto shown = make(2, false, 250);
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "Да" : "Нет");
+    const auto mark = [yes](TZynLTYNAnswerContainer* Yn) { return yes ? Yn->YesButton() : Yn->NoButton(); };
+    EXPECT_LE(CaptionDarkestGrey(mark(shown.get())), CaptionDarkestGrey(mark(usable.get())) + 16);
+    EXPECT_GT(CaptionDarkestGrey(mark(pale.get())), CaptionDarkestGrey(mark(usable.get())) + 16)
+        << "the reference of a pale caption";
+  }
+  QTest::mouseClick(shown->NoButton(), Qt::LeftButton);
+  EXPECT_TRUE(shown->Answer());
+  EXPECT_FALSE(shown->Answered);
+  EXPECT_TRUE(shown->YesButton()->isChecked());
 }
 
 // The common yes/no base reports only a change; the yes/no answer reports every setting.

@@ -185,17 +185,17 @@ class TScriptedDraw {
 
 }  // namespace
 
-TEST(BoxRulesTest, ShuffleDrawsEachPositionFromTheEntriesLeft) {
+TEST(BoxRulesTest, ShuffleGivesEachPositionAPartnerShortOfTheLast) {
   struct Case {
     const char* name;
     std::vector<int> script;
     std::string expected;
   };
   const Case cases[] = {
-      {"all draws 0 keep the order", {0, 0, 0}, "abcd"},
-      {"the last entry can come first", {3, 0, 0}, "dbca"},
-      {"each draw counts from the position", {1, 2, 1}, "bdac"},
-      {"out-of-range draws are kept in range", {9, -4, 7}, "dbac"},
+      {"all partners 0", {0, 0, 0, 0}, "dabc"},
+      {"all partners the last drawable position", {2, 2, 2, 2}, "cadb"},
+      {"mixed partners", {1, 0, 2, 1}, "adcb"},
+      {"out-of-range draws are kept in range", {9, -4, 7, 5}, "bcda"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,37 +203,63 @@ TEST(BoxRulesTest, ShuffleDrawsEachPositionFromTheEntriesLeft) {
     TScriptedDraw draw(c.script);
     ShuffleTestItems(items);
     EXPECT_EQ(std::string(items.begin(), items.end()), c.expected);
-    EXPECT_EQ(draw.bounds, (std::vector<int>{4, 3, 2}));
+    // One draw per position, each from 0 .. High - 1.
+    EXPECT_EQ(draw.bounds, (std::vector<int>{3, 3, 3, 3}));
   }
   {
-    SCOPED_TRACE("a two-item list can come out either way");
-    std::vector<char> two{'a', 'b'};
-    TScriptedDraw draw({1});
-    ShuffleTestItems(two);
-    EXPECT_EQ(std::string(two.begin(), two.end()), "ba");
+    SCOPED_TRACE("every draw sequence of three items");
+    std::map<std::string, int> seen;
+    for (int k = 0; k < 8; ++k) {
+      std::vector<char> items{'a', 'b', 'c'};
+      TScriptedDraw draw({k & 1, (k >> 1) & 1, (k >> 2) & 1});
+      ShuffleTestItems(items);
+      ++seen[std::string(items.begin(), items.end())];
+    }
+    EXPECT_EQ(seen, (std::map<std::string, int>{{"acb", 2}, {"bca", 2}, {"cab", 2}, {"cba", 2}}));
   }
   {
     SCOPED_TRACE("one entry draws nothing");
     std::vector<char> one{'a'};
     TScriptedDraw draw({});
     ShuffleTestItems(one);
+    EXPECT_EQ(one, std::vector<char>{'a'});
     EXPECT_TRUE(draw.bounds.empty());
   }
 }
 
-TEST(BoxRulesTest, DefaultShuffleReachesEveryOrderEvenly) {
-  std::map<std::string, int> seen;
-  const int rounds = 6000;
-  for (int i = 0; i < rounds; ++i) {
-    std::vector<char> items{'a', 'b', 'c'};
-    ShuffleTestItems(items);
-    ++seen[std::string(items.begin(), items.end())];
-  }
-  ASSERT_EQ(seen.size(), 6u);
-  // About 1000 each; a draw that favours or skips an order falls far outside.
-  for (const auto& [order, count] : seen) {
-    SCOPED_TRACE(order);
-    EXPECT_GT(count, 800);
-    EXPECT_LT(count, 1200);
+TEST(BoxRulesTest, DefaultShuffleDrawsInRangeAndAlwaysSwapsTwoItems) {
+  // The process's own draw, watched.
+  const TShuffleDraw real = ShuffleDraw();
+  std::vector<std::pair<int, int>> draws;
+  struct TRestore {
+    const TShuffleDraw& draw;
+    ~TRestore() { ShuffleDraw() = draw; }
+  } restore{real};
+  ShuffleDraw() = [&](int Bound) {
+    const int value = real(Bound);
+    draws.emplace_back(Bound, value);
+    return value;
+  };
+  for (int n = 2; n <= 7; ++n) {
+    SCOPED_TRACE(n);
+    for (int round = 0; round < 200; ++round) {
+      std::vector<int> items(static_cast<std::size_t>(n));
+      for (int i = 0; i < n; ++i) items[static_cast<std::size_t>(i)] = i;
+      draws.clear();
+      ShuffleTestItems(items);
+      // Two items never open in their stored (solved) order.
+      if (n == 2) ASSERT_EQ(items, (std::vector<int>{1, 0}));
+      std::vector<int> sorted = items;
+      std::sort(sorted.begin(), sorted.end());
+      for (int i = 0; i < n; ++i) ASSERT_EQ(sorted[static_cast<std::size_t>(i)], i);
+      // n - 1 is the bound, so n - 1 (the last position) is never drawn; with one choice the
+      // draw is not asked.
+      ASSERT_EQ(draws.size(), n == 2 ? 0u : static_cast<std::size_t>(n));
+      for (const auto& [bound, value] : draws) {
+        ASSERT_EQ(bound, n - 1);
+        ASSERT_GE(value, 0);
+        ASSERT_LT(value, n - 1);
+      }
+    }
   }
 }

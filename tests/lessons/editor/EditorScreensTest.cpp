@@ -1,6 +1,7 @@
 // The item editor on a virtual X display against the development server, kept in screens/ for
 // a reviewer: a demo slide with a selected container (grips, palette, toolbars), its popup menu
-// over a selected word of a text with a formula, and a demo test (question and task).
+// over a selected word of a text with a formula, a demo test (question and task), and demo slides
+// at three scales with every text fitting its box.
 #include "ZynLCLIEditor.h"
 #include "ZynLCLIEditorPM.h"
 
@@ -14,12 +15,17 @@
 #include "ScreenShots.h"
 #include "dtmdlZynSkinData.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
+#include <QTextDocument>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -101,6 +107,53 @@ TEST_F(EditorScreensTest, ThePopupMenuOverASelectedWord) {
   EXPECT_TRUE(editor_->PopupMenu()->miInsertHyperlink->isEnabled());
   SaveScreenArea(window_.get(), "editor-popup-menu");
   editor_->PopupMenu()->hide();
+}
+
+// A text box shown at a scale shows its whole text at that scale: the font and the box are
+// scaled together, as on the full-size slide. Every text container of the demo slides (the
+// master slide's title band included) lays its text out no taller than its box, at the scales
+// of the pickers (about a half), of a small constructor window and of the full-size slide.
+TEST_F(EditorScreensTest, EveryTextFitsItsBoxAtEveryScale) {
+  struct TSlide {
+    const char* Lesson;
+    int Index;
+    const char* Name;
+  };
+  const TSlide slides[] = {
+      {kCompare, 0, "compare-title"}, {kCompare, 2, "compare-pictures"}, {kFractions, 1, "fractions-what"},
+      {kFractions, 2, "fractions-half"}, {kFractions, 6, "fractions-equal"},
+  };
+  editor_->SetEditable(true);
+  for (const TSlide& slide : slides) {
+    ILesson_var lesson = AsLesson(IBaseObject_var(control_->FindObjectByGUID(slide.Lesson)));
+    ASSERT_FALSE(CORBA::is_nil(lesson));
+    ILessonItemList_var items = lesson->GetLessonItems();
+    editor_->SetMasterSlide(ILessonMasterSlide_var(lesson->GetMasterSlide()));
+    for (const double scale : {0.5, 0.75, 1.0}) {
+      const QString name = QStringLiteral("editor-texts-%1-%2").arg(QString::fromLatin1(slide.Name)).arg(int(scale * 100));
+      SCOPED_TRACE(name.toStdString());
+      host_->resize(int(800 * scale), int(500 * scale));
+      editor_->AlignToHost();
+      ASSERT_DOUBLE_EQ(editor_->Scale(), scale);
+      editor_->SetItem(ILessonItem_var(items->GetLessonItem(slide.Index)));
+      QApplication::processEvents();
+      std::vector<TZynCommonLIIOContainer*> containers;
+      TZynLCLIEditor::CollectIOContainers(editor_, containers);
+      int texts = 0;
+      for (TZynCommonLIIOContainer* container : containers) {
+        TRichEditTal* edit = container->RichEdit();
+        if (!edit || !container->isVisible()) continue;
+        ++texts;
+        const double laidOut = edit->document()->size().height();
+        EXPECT_LE(laidOut, container->height())
+            << edit->toPlainText().toStdString() << " in a box " << container->width() << " x " << container->height();
+      }
+      EXPECT_GT(texts, 0);
+      SaveScreen(window_.get(), name.toUtf8().constData());
+    }
+  }
+  host_->resize(900, 580);
+  editor_->AlignToHost();
 }
 
 TEST_F(EditorScreensTest, ATestWithItsQuestionAndTask) {

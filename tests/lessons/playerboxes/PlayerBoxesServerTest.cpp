@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <ostream>
 #include <tuple>
 
@@ -36,7 +37,16 @@ class TScriptedDraw {
  private:
   TShuffleDraw saved_;
 };
-// Always the last entry not yet placed.
+// The darkest grey level a widget draws (0 black, 255 white).
+int DarkestGrey(QWidget* Widget) {
+  const QImage image = Widget->grab().toImage();
+  int darkest = 255;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+  return darkest;
+}
+
+// Always the highest partner the draw may give.
 int DrawLast(int Bound) { return Bound - 1; }
 
 // What the player may not change: every item's number, reserved value and change bits, the
@@ -161,9 +171,10 @@ TEST_F(PlayerBoxesServerTest, MatchingShufflesTheRightItemsAndTwoClicksExchangeT
   auto* box = MakeBox<TZynLPComparisonTestItemsBox>(model.get(), 1);
   ASSERT_EQ(box->ItemCount(), 3);
   EXPECT_TRUE(box->PairExchange);
-  // The left items in order; the right ones as the draw put them: 3, 1, 2.
+  // The left items in order; the right ones as the draw put them (every partner position 1):
+  // 2, 3, 1.
   EXPECT_EQ(Numbers(box->GetLeftItems()), (std::vector<std::int32_t>{1, 2, 3}));
-  EXPECT_EQ(Numbers(box->GetRightItems()), (std::vector<std::int32_t>{3, 1, 2}));
+  EXPECT_EQ(Numbers(box->GetRightItems()), (std::vector<std::int32_t>{2, 3, 1}));
   // The same draw gives the same order again.
   auto* again = MakeBox<TZynLPComparisonTestItemsBox>(model.get(), 1);
   EXPECT_EQ(again->GetRightItems(), box->GetRightItems());
@@ -175,7 +186,7 @@ TEST_F(PlayerBoxesServerTest, MatchingShufflesTheRightItemsAndTwoClicksExchangeT
   box->PairAt(1)->RightPart()->Click();
   EXPECT_EQ(box->MarkedPair(), nullptr);
   QApplication::processEvents();
-  EXPECT_EQ(Numbers(box->GetRightItems()), (std::vector<std::int32_t>{1, 3, 2}));
+  EXPECT_EQ(Numbers(box->GetRightItems()), (std::vector<std::int32_t>{3, 2, 1}));
   ASSERT_NE(box->PairAt(0)->RightPart(), nullptr);
   EXPECT_EQ(box->PairAt(0)->RightPart()->Item(), box->GetRightItems()[0].get());
   EXPECT_NE(box->PairAt(0)->RightPart()->FramePosition(), nullptr);
@@ -184,15 +195,75 @@ TEST_F(PlayerBoxesServerTest, MatchingShufflesTheRightItemsAndTwoClicksExchangeT
   // One pair: nothing to shuffle, and its right part clicked twice stays marked.
   auto* pairs = AsModel<TZynVRLLessonTestClassificationComparison>(model.get());
   pairs->Items.resize(1);
+  pairs->ComparableItems.resize(1);
   auto* single = MakeBox<TZynLPComparisonTestItemsBox>(model.get(), 1);
   ASSERT_EQ(single->ItemCount(), 1);
   const TZynVRLLessonItemPtr right = single->PairAt(0)->RightItem;
-  EXPECT_EQ(right->Number, single->PairAt(0)->LeftItem->Number);
+  EXPECT_EQ(right, pairs->ComparableItems[0]);
+  EXPECT_EQ(single->PairAt(0)->LeftItem, pairs->Items[0]);
   single->PairAt(0)->RightPart()->Click();
   single->PairAt(0)->RightPart()->Click();
   QApplication::processEvents();
   EXPECT_TRUE(single->PairAt(0)->Marked());
   EXPECT_EQ(single->PairAt(0)->RightItem, right);
+}
+
+// The player pairs by position, not by Number: a right item whose number no left item carries
+// is shown, and two right items with one number are both shown, each once.
+TEST_F(PlayerBoxesServerTest, MatchingShowsEveryRightItemWhateverItsNumber) {
+  auto model = ModelOf(kSpeech, 5);
+  ASSERT_TRUE(model);
+  auto* pairs = AsModel<TZynVRLLessonTestClassificationComparison>(model.get());
+  ASSERT_EQ(pairs->Items.size(), 3u);
+  ASSERT_EQ(pairs->ComparableItems.size(), 3u);
+  pairs->ComparableItems[0]->Number = 9;
+  pairs->ComparableItems[1]->Number = 7;
+  pairs->ComparableItems[2]->Number = 7;
+  const TZynVRLLessonItems rights = pairs->ComparableItems;
+  const TModelState before = StateOf(model.get());
+  const auto shownOnce = [&](TZynLPComparisonTestItemsBox* Box) {
+    TZynVRLLessonItems shown = Box->GetRightItems();
+    ASSERT_EQ(shown.size(), rights.size());
+    for (const TZynVRLLessonItemPtr& right : rights)
+      EXPECT_EQ(std::count(shown.begin(), shown.end(), right), 1) << right->Number;
+    for (int i = 0; i < Box->ItemCount(); ++i) {
+      ASSERT_NE(Box->PairAt(i)->RightPart(), nullptr);
+      EXPECT_EQ(Box->PairAt(i)->RightPart()->Item(), shown[static_cast<std::size_t>(i)].get()) << i;
+    }
+  };
+  {
+    SCOPED_TRACE("shown with the answers: right items by Number");
+    auto* box = MakeBox<TZynLPComparisonTestItemsBox>(model.get(), 2);
+    ASSERT_EQ(box->ItemCount(), 3);
+    EXPECT_EQ(Numbers(box->GetLeftItems()), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(Numbers(box->GetRightItems()), (std::vector<std::int32_t>{7, 7, 9}));
+    shownOnce(box);
+  }
+  {
+    SCOPED_TRACE("answered: right items shuffled, then paired by position");
+    const TScriptedDraw draw(DrawLast);
+    auto* box = MakeBox<TZynLPComparisonTestItemsBox>(model.get(), 1);
+    ASSERT_EQ(box->ItemCount(), 3);
+    // Stored 9, 7, 7; every partner position 1.
+    EXPECT_EQ(Numbers(box->GetRightItems()), (std::vector<std::int32_t>{7, 7, 9}));
+    EXPECT_EQ(box->GetRightItems()[0], rights[1]);
+    EXPECT_EQ(box->GetRightItems()[1], rights[2]);
+    shownOnce(box);
+  }
+  {
+    SCOPED_TRACE("lists of different lengths: one row per position present in both");
+    pairs->ComparableItems.resize(2);
+    auto* box = MakeBox<TZynLPComparisonTestItemsBox>(model.get(), 2);
+    ASSERT_EQ(box->ItemCount(), 2);
+    EXPECT_EQ(Numbers(box->GetLeftItems()), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(Numbers(box->GetRightItems()), (std::vector<std::int32_t>{7, 9}));
+    pairs->ComparableItems = rights;
+  }
+  EXPECT_EQ(StateOf(model.get()), before);
+
+  // The constructor keeps pairing by Number: none of these right items has a left partner.
+  auto* constructorBox = MakeBox<TZynLCComparisonTestItemsBox>(model.get(), 0);
+  EXPECT_EQ(constructorBox->ItemCount(), 0);
 }
 
 TEST_F(PlayerBoxesServerTest, SortNumbersRunFromOneAfterEachExchange) {
@@ -203,10 +274,10 @@ TEST_F(PlayerBoxesServerTest, SortNumbersRunFromOneAfterEachExchange) {
   auto* box = MakeBox<TZynLPSortSequenceTestItemsBox>(model.get(), 1);
   ASSERT_EQ(box->ItemCount(), 4);
   EXPECT_TRUE(box->ExchangeMode);
-  EXPECT_EQ(Numbers(box->GetItems()), (std::vector<std::int32_t>{3, 0, 1, 2}));
+  EXPECT_EQ(Numbers(box->GetItems()), (std::vector<std::int32_t>{2, 0, 3, 1}));
   ClickRow(box->Items()[0]);
   ClickRow(box->Items()[3]);
-  EXPECT_EQ(Numbers(box->GetItems()), (std::vector<std::int32_t>{2, 0, 1, 3}));
+  EXPECT_EQ(Numbers(box->GetItems()), (std::vector<std::int32_t>{1, 0, 3, 2}));
   // The shown number is the position from 1.
   for (int i = 0; i < box->ItemCount(); ++i) EXPECT_EQ(box->Items()[static_cast<std::size_t>(i)]->ItemIndex(), i);
   EXPECT_EQ(box->SelectedItem(), nullptr);
@@ -362,6 +433,16 @@ TEST_F(PlayerBoxesServerTest, ModeTwoShowsTheRightAnswersDisabledAndLeavesTheMod
       ASSERT_TRUE(row->GetChosenClass());
       EXPECT_EQ(row->GetChosenClass()->Number, row->MemberItem()->Number);
       EXPECT_FALSE(row->ClassList()->isEnabled());
+      // Read-only, yet as dark as a list the student could use.
+      QComboBox usable(row->ClassList()->parentWidget());
+      usable.addItem(row->ClassList()->currentText());
+      usable.setGeometry(row->ClassList()->geometry());
+      QComboBox pale(row->ClassList()->parentWidget());
+      pale.addItem(row->ClassList()->currentText());
+      pale.setGeometry(row->ClassList()->geometry());
+      pale.setEnabled(false);
+      EXPECT_LE(DarkestGrey(row->ClassList()), DarkestGrey(&usable) + 16);
+      EXPECT_GT(DarkestGrey(&pale), DarkestGrey(&usable) + 16) << "the reference of a pale list";
     }
     ClickRow(box->Items()[0]);
     EXPECT_EQ(StateOf(model.get()), before);
@@ -375,7 +456,9 @@ TEST_F(PlayerBoxesServerTest, ModeTwoShowsTheRightAnswersDisabledAndLeavesTheMod
     auto* hidden = RowAt<TZynLPContinueSequenceItemContainer>(box, box->ItemCount() - 1);
     ASSERT_NE(hidden->AnswerEdit(), nullptr);
     EXPECT_EQ(hidden->AnswerEdit()->text(), "1/16");
-    EXPECT_FALSE(hidden->AnswerEdit()->isEnabled());
+    // Read-only, not disabled: the skin greys disabled edits.
+    EXPECT_TRUE(hidden->AnswerEdit()->isReadOnly());
+    EXPECT_TRUE(hidden->AnswerEdit()->isEnabled());
     ClickRow(hidden);
     EXPECT_EQ(StateOf(model.get()), before);
   }

@@ -118,7 +118,9 @@ TEST_F(PlayerPartsServerTest, HiddenSequenceItem) {
     EXPECT_EQ(row.ItemPart(), nullptr);
     EXPECT_EQ(row.MarkArea(), nullptr);
     EXPECT_EQ(row.GetExpectedText(), expected);
-    EXPECT_EQ(row.AnswerEdit()->isEnabled(), mode == 1);
+    // The expected text is shown read-only, in full colour.
+    EXPECT_EQ(row.AnswerEdit()->isReadOnly(), mode != 1);
+    EXPECT_TRUE(row.AnswerEdit()->isEnabled());
     EXPECT_EQ(row.GetTypedText(), mode == 1 ? QString() : expected);
     if (mode == 1) {
       QTest::keyClicks(row.AnswerEdit(), "abc");

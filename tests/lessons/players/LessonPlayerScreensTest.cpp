@@ -7,6 +7,8 @@
 #include "frmZynTeacherLP.h"
 
 #include "ZynLCLIViewer.h"
+#include "ZynCommonLIIOContainer.h"
+#include "RichEditTal.h"
 #include "LessonSession.h"
 #include "ZynNavigatorOfLesson.h"
 #include "ZynTransparentCheckBox.h"
@@ -23,6 +25,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -84,6 +89,15 @@ TEST_F(LessonPlayerScreensTest, TeacherWalksThroughALesson) {
   ASSERT_NE(player, nullptr);
   ASSERT_TRUE(player->isVisible());
   EXPECT_EQ(player->CurrentIndex, 0);
+  // The lesson keeps its title slide first in its list as a master slide: the teacher sees its
+  // title, not an empty page.
+  ASSERT_NE(player->Viewer->Loader(), nullptr);
+  std::vector<TZynCommonLIIOContainer*> shown;
+  TZynLCLIEditor::CollectIOContainers(player->Viewer, shown);
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](TZynCommonLIIOContainer* Container) {
+    return Container->isVisible() && Container->RichEdit() &&
+           Container->RichEdit()->toPlainText().contains(QStringLiteral("Обыкновенные дроби"));
+  }));
   SaveScreen(player, "01-first-slide");
 
   Click(player->btnNextItem);

@@ -75,7 +75,8 @@ class TLessonSessionTest : public ::testing::Test {
   }
   void TearDown() override { Detach(); }
 
-  // A demo object by its GUID; a failure names the GUID.
+  // A demo object by its GUID, acting for its owner's session (the attached one for his objects);
+  // a failure names the GUID. The client itself reaches everything through its session's root.
   IBaseObject_var Find(const char* Guid) {
     IBaseObject_var object = control_->FindObjectByGUID(Guid);
     EXPECT_FALSE(CORBA::is_nil(object)) << Guid;

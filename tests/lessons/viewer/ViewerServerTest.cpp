@@ -92,9 +92,15 @@ TEST_F(ViewerServerTest, FitsItsHostAndChoosesTheLoaderByType) {
   viewerHost_->resize(808, 508);
   viewer_->AlignToHost();
 
-  // A master slide (object type 27) gets no loader, and nothing answers.
+  // A master slide (object type 27) in the lesson's list is shown as a slide; nothing answers.
   viewer_->SetItem(ItemAt(kMaster));
-  EXPECT_EQ(viewer_->Loader(), nullptr);
+  ASSERT_NE(dynamic_cast<TZynLCLSVLoader*>(viewer_->Loader()), nullptr);
+  {
+    std::vector<TZynCommonLIIOContainer*> shown;
+    TZynLCLIEditor::CollectIOContainers(viewer_, shown);
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [](TZynCommonLIIOContainer* c) { return !CORBA::is_nil(c->IOObject()); }));
+  }
   EXPECT_FALSE(viewer_->CheckAnswer());
 
   // A slide: its containers only show.
@@ -266,7 +272,13 @@ TEST_F(ViewerServerTest, MatchingIsRightOnceEveryPairStandsTogether) {
 
 TEST_F(ViewerServerTest, OnePairMatchingExchangesNothing) {
   ILessonTest_var test = DemoTest(5);
-  AsModel<TZynVRLLessonTestComparison>(PoolModel(test).get())->Items.resize(1);
+  auto* pairs = AsModel<TZynVRLLessonTestComparison>(PoolModel(test).get());
+  pairs->Items.resize(1);
+  // The player pairs by position: the left item's partner is the one right item.
+  std::erase_if(pairs->ComparableItems, [&](const TZynVRLLessonItemPtr& Right) {
+    return !Right || Right->Number != pairs->Items[0]->Number;
+  });
+  ASSERT_EQ(pairs->ComparableItems.size(), 1u);
   viewer_->SetItem(test);
   auto* box = viewer_->findChild<TZynLPComparisonTestItemsBox*>();
   ASSERT_TRUE(box);
@@ -495,7 +507,7 @@ TEST_F(ViewerServerTest, ModeTwoShowsTheRightAnswersUnchangeable) {
         auto* hidden = RowAt<TZynLPContinueSequenceItemContainer>(box, box->ItemCount() - 1);
         ASSERT_TRUE(hidden->AnswerEdit());
         EXPECT_EQ(hidden->AnswerEdit()->text(), hidden->GetExpectedText());
-        EXPECT_FALSE(hidden->AnswerEdit()->isEnabled());
+        EXPECT_TRUE(hidden->AnswerEdit()->isReadOnly());
         break;
       }
       case 7: {

@@ -45,6 +45,9 @@ class BaseObjectListTest : public TServerSuite<BaseObjectListTest> {
     session_ = control_->OpenSession("teacher1");
     CurrentSession = FindSession(UserManager, session_);
     ASSERT_FALSE(CORBA::is_nil(CurrentSession));
+    // As the program attaches: from now on through the session's own root.
+    ServerRoot = CurrentSession->GetSessionRoot();
+    UserManager = ServerRoot->GetUserManager();
     CurrentUser = CurrentSession->GetUser();
     StartClientNotifications();
   }

@@ -83,6 +83,8 @@ TEST_F(ListsScreens, ObjectList) {
   const CORBA::Long session = control->OpenSession("teacher1");
   CurrentSession = FindSession(UserManager, session);
   CurrentUser = CurrentSession->GetUser();
+  ServerRoot = CurrentSession->GetSessionRoot();
+  UserManager = ServerRoot->GetUserManager();
   StartClientNotifications();
   {
     auto host = Host(QStringLiteral("Дисциплины"), 380, 330);
