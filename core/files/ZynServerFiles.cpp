@@ -219,7 +219,12 @@ bool WriteFileDurably(const QString& Path, const QByteArray& Bytes, int* Errno) 
   return true;
 }
 
-bool IsWholeRtf(const QByteArray& Bytes) {
+bool IsWholeRtf(const QByteArray& Rtf) {
+  // Blank lines before the document are no part of it.
+  qsizetype first = 0;
+  while (first < Rtf.size() && (Rtf[first] == ' ' || Rtf[first] == '\r' || Rtf[first] == '\n' || Rtf[first] == '\t'))
+    ++first;
+  const QByteArray Bytes = Rtf.mid(first);
   if (!Bytes.startsWith("{\\rtf")) return false;
   const qsizetype size = Bytes.size();
   qsizetype depth = 0;
