@@ -73,7 +73,7 @@ bool WriteFileDurably(const QString& Path, const QByteArray& Bytes, int* Errno =
 // Syncs the entries of a folder, after a file was renamed into it.
 void SyncFolder(const QString& Folder);
 
-// Whether Bytes read as a whole RTF document: "{\rtf", then groups whose braces balance and
+// Whether Bytes read as a whole RTF document: blanks, "{\rtf", then groups whose braces balance and
 // close by the end (escaped braces and \bin data aside), nothing but white space after.
 bool IsWholeRtf(const QByteArray& Bytes);
 
