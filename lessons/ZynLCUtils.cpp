@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QUuid>
 #include <QWidget>
@@ -110,7 +109,7 @@ void RecordServerVersionOfCopy(const QString& MediaFileName) {
 QString GetCacheFileName(const QString& FileName) {
   const TZynVNARMApplication* app = VNApplication();
   if (!app) return QString();
-  return LocalCachePath(VNApplication()->Options().CachePath, FileName);
+  return LocalCachePath(VNApplication()->Options().CachePath, MediaFilePath(FileName));
 }
 
 bool SaveTextToCacheFile(const QString& FileName, const QByteArray& Text) {
@@ -118,10 +117,7 @@ bool SaveTextToCacheFile(const QString& FileName, const QByteArray& Text) {
   if (path.isEmpty()) return false;
   QDir().mkpath(QFileInfo(path).absolutePath());
   const TClientFileLock lock(path);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(Text);
-  return file.commit();
+  return WriteFileDurably(path, Text);
 }
 
 QByteArray DefaultRichText(int SizeInPoints) {
@@ -185,42 +181,6 @@ void SaveRichTextObject(const QString& MediaFileName, TRichEditTal& RichEdit, II
   if (!SaveTextToCacheFile(MediaFileName, rtf))
     throw std::runtime_error("Не удалось записать текст в папку кэша на этом компьютере.");
   if (Upload) RecordServerVersionOfCopy(MediaFileName);
-}
-
-bool IsWholeRtf(const QByteArray& Rtf) {
-  qsizetype at = 0;
-  const qsizetype size = Rtf.size();
-  while (at < size && (Rtf[at] == ' ' || Rtf[at] == '\r' || Rtf[at] == '\n' || Rtf[at] == '\t')) ++at;
-  if (!Rtf.mid(at, 5).startsWith("{\\rtf")) return false;
-  int depth = 0;
-  for (; at < size; ++at) {
-    const char c = Rtf[at];
-    if (c == '\\') {
-      // \binN: N bytes of data that may hold anything.
-      if (Rtf.mid(at + 1, 3) == "bin") {
-        qsizetype digits = at + 4;
-        qint64 length = 0;
-        while (digits < size && Rtf[digits] >= '0' && Rtf[digits] <= '9' && length < size)
-          length = length * 10 + (Rtf[digits++] - '0');
-        if (digits < size && Rtf[digits] == ' ') ++digits;
-        at = digits + length - 1;
-        continue;
-      }
-      ++at;  // an escaped brace or backslash counts for nothing
-    } else if (c == '{') {
-      ++depth;
-    } else if (c == '}') {
-      if (--depth < 0) return false;
-      if (depth == 0) {
-        // Only blanks and NULs may follow the document.
-        for (++at; at < size; ++at)
-          if (Rtf[at] != ' ' && Rtf[at] != '\r' && Rtf[at] != '\n' && Rtf[at] != '\t' && Rtf[at] != '\0')
-            return false;
-        return true;
-      }
-    }
-  }
-  return false;
 }
 
 bool AskKeepMyText() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZynServerFiles.h"  // IsWholeRtf
+
 #include <QByteArray>
 #include <QEvent>
 #include <QImage>
@@ -60,9 +62,6 @@ bool CreateDefaultTextObject(int SizeInPoints, IInfoObject_var& Object);
 // is thrown (std::runtime_error with a message for the user when the routine itself refuses),
 // so the caller keeps the edit and can send it again.
 void SaveRichTextObject(const QString& MediaFileName, TRichEditTal& RichEdit, IInfoObject_ptr Object, bool Upload);
-// Whether Rtf is one whole RTF document: "{\rtf" and its groups all closed, nothing but blanks
-// after them. A copy cut short in transfer is not.
-bool IsWholeRtf(const QByteArray& Rtf);
 // Asks the user whether a text that changed on the server since it was read is to be
 // overwritten with his own (true) or taken from the server (false).
 bool AskKeepMyText();

@@ -20,8 +20,9 @@ void Started(TZynSFileDownloader::TBatch& Batch) {
   ++Batch.Running;
 }
 
-void Ended(TZynSFileDownloader::TBatch& Batch) {
+void Ended(TZynSFileDownloader::TBatch& Batch, const QString& Failure = QString()) {
   std::lock_guard lock(Batch.Mutex);
+  if (!Failure.isEmpty() && !Batch.Failures.contains(Failure)) Batch.Failures.append(Failure);
   --Batch.Running;
   Batch.Done.notify_all();
 }
@@ -33,9 +34,9 @@ void TZynSFileDownloader::Resume(std::unique_ptr<TZynSFileDownloader> Downloader
   Started(AllFileThreads());
   try {
     std::thread([Downloader = std::move(Downloader), Batch]() mutable {
-      Downloader->Execute();
+      const QString failure = Downloader->Execute();
       Downloader.reset();
-      Ended(*Batch);
+      Ended(*Batch, failure);
       Ended(AllFileThreads());
     }).detach();
   } catch (...) {
@@ -45,12 +46,17 @@ void TZynSFileDownloader::Resume(std::unique_ptr<TZynSFileDownloader> Downloader
   }
 }
 
-void TZynSFileDownloader::Execute() {
+QString TZynSFileDownloader::Execute() {
+  // A file that did not arrive is missing from the cache; the lesson shows it as such and the
+  // caller says why.
   try {
     QString path;
     FetchMediaFile(FileName, QString(), 0, path);
+    return QString();
+  } catch (const EZynServerFileError& error) {
+    return error.Text;
   } catch (...) {
-    // A file that did not arrive is missing from the cache; the lesson shows it as such.
+    return QStringLiteral("Нет связи с сервером: часть файлов не загружена.");
   }
 }
 
@@ -69,15 +75,28 @@ void TZynMFileDownloader::Execute() {
       TZynSFileDownloader::Resume(std::make_unique<TZynSFileDownloader>(NameList[i]), batch);
     }
     std::unique_lock lock(batch->Mutex);
-    if (!batch->Done.wait_until(lock, deadline, [&] { return batch->Running == 0; })) return;
+    const bool done = batch->Done.wait_until(lock, deadline, [&] { return batch->Running == 0; });
+    for (const QString& failure : batch->Failures)
+      if (!Failures.contains(failure)) Failures.append(failure);
+    if (!done) {
+      Failures.append(QStringLiteral("Файлы загружаются дольше %1 с: показано то, что успело загрузиться.")
+                          .arg(std::chrono::duration_cast<std::chrono::seconds>(Limit).count()));
+      return;
+    }
   }
 }
 
-void DownloadMediaFiles(const QString& Names) {
+QStringList DownloadMediaFiles(const QString& Names) {
   TZynMFileDownloader downloader(Names);
-  if (downloader.NameList.isEmpty()) return;
+  if (downloader.NameList.isEmpty()) return {};
   std::thread worker([&] { downloader.Execute(); });
   worker.join();
+  return downloader.Failures;
+}
+
+QString MediaDownloadFailureText(const QStringList& Failures) {
+  if (Failures.isEmpty()) return QString();
+  return QStringLiteral("Не все файлы урока загружены.\n") + Failures.join('\n');
 }
 
 void WaitForMediaDownloads() {

@@ -2,6 +2,7 @@
 
 #include "ZynCaptions.h"
 #include "ZynMediaDownloader.h"
+#include "ZynMessageDialog.h"
 #include "ZynQLLinks.h"
 #include "ZynServerFiles.h"
 #include "ZynWaitingSplash.h"
@@ -39,4 +40,7 @@ void DownloadMediaFilesWaiting(const QString& Names) {
   splashTimer.stop();
   worker->wait();
   if (splash) HideWaitingSplash();
+  // Once for the whole wait, whatever number of files failed the same way.
+  if (!downloader->Failures.isEmpty())
+    ShowMessageDialog(MediaDownloadFailureText(downloader->Failures), dkError, TZynMsgDlgButtons{mbOK});
 }

@@ -156,7 +156,7 @@ void SetVideoFrameTestSeed(std::uint32_t Seed) { VideoTestGenerator().seed(Seed)
 
 QString CachedMediaPath(const QString& MediaName) {
   if (!VNApplication()) return QString();
-  return LocalCachePath(VNApplication()->Options().CachePath, MediaName);
+  return LocalCachePath(VNApplication()->Options().CachePath, MediaFilePath(MediaName));
 }
 
 int InfoObjectViewerCode(IInfoObject_ptr InfoObject) {

@@ -4,6 +4,8 @@
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -148,8 +150,17 @@ FileHandle CreateTempFile(const std::filesystem::path& target, std::filesystem::
     error = errno;
     if (error != EEXIST) break;
   }
-  throw ETftpFileError("cannot write local file " + target.string() + ": " +
-                   std::generic_category().message(error));
+  throw ETftpFileError("cannot write local file " + target.string() + ": " + std::generic_category().message(error),
+                       error);
+}
+
+// A folder's entries to disk (a rename in it). A folder that cannot be opened or synced
+// loses nothing that the file system has not already promised.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 class TTransfer {
@@ -181,11 +192,14 @@ class TTransfer {
     const CURLcode code = Curl().easy_perform(handle_.get());
     if (code == CURLE_OK) return;
     if (local.error != 0) {
-      throw ETftpFileError(what + ": local file: " + std::generic_category().message(local.error));
+      throw ETftpFileError(what + ": local file: " + std::generic_category().message(local.error), local.error);
     }
     std::string reason = Curl().easy_strerror(code);
     if (errorText_[0] != '\0' && reason != errorText_) reason += std::string(" (") + errorText_ + ")";
-    throw ETftpError(what + ": " + reason);
+    // No service there, or one that fell silent; anything else answered or failed here.
+    const bool noAnswer = code == CURLE_OPERATION_TIMEDOUT || code == CURLE_COULDNT_CONNECT ||
+                          code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR;
+    throw ETftpError(what + ": " + reason, noAnswer, code == CURLE_TFTP_ILLEGAL);
   }
 
  private:
@@ -230,15 +244,17 @@ void TTftpClient::Get(const std::string& remoteName, const std::filesystem::path
     removeTemp();
     throw;
   }
+  // On disk before the rename and the rename on disk before the caller goes on: after a power
+  // cut the target holds the old file or the new one, never an empty one.
   std::error_code failure;
-  if (std::fclose(file.release()) != 0) {
-    failure.assign(errno, std::generic_category());
-  } else {
-    std::filesystem::rename(tempPath, localPath, failure);
-  }
+  if (std::fflush(file.get()) != 0 || ::fsync(::fileno(file.get())) != 0) failure.assign(errno, std::generic_category());
+  if (std::fclose(file.release()) != 0 && !failure) failure.assign(errno, std::generic_category());
+  if (!failure) std::filesystem::rename(tempPath, localPath, failure);
+  if (!failure) SyncFolder(localPath.parent_path());
   if (failure) {
     removeTemp();
-    throw ETftpFileError(what + ": cannot write local file " + localPath.string() + ": " + failure.message());
+    throw ETftpFileError(what + ": cannot write local file " + localPath.string() + ": " + failure.message(),
+                         failure.value());
   }
 }
 

@@ -13,13 +13,22 @@
 #include "ZynVNApplication.h"
 
 #include "Codepage.h"
+#include "TftpClient.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -66,18 +75,82 @@ class FilesCacheTest : public ::testing::Test {
 
 const QString kGuid = "{3F2504E0-4F89-11D3-9A0C-0305E82C3301}.jpg";
 
-TEST_F(FilesCacheTest, CachedFileIsNeverTransferredAgain) {
+// Another workstation's save changes the server's version: the copy is fetched again, and only then.
+TEST_F(FilesCacheTest, CachedCopyIsFetchedAgainOnlyWhenTheServerVersionDiffers) {
   PutOnServer(MediaFilePath(kGuid), "first");
   QString path;
   FetchMediaFile(kGuid, QString(), 0, path);
   EXPECT_EQ(path, Cache() + kGuid);
   EXPECT_EQ(FileBytes(path), "first");
-
-  PutOnServer(MediaFilePath(kGuid), "second");
-  const auto transfers = TftpTransferCount();
+  EXPECT_TRUE(MediaFileCached(kGuid));
+  auto transfers = TftpTransferCount();
   FetchMediaFile(kGuid, QString(), 0, path);
   EXPECT_EQ(TftpTransferCount(), transfers);
-  EXPECT_EQ(FileBytes(path), "first");
+
+  // A second writer through the file manager, then one that keeps the size but not the time.
+  ASSERT_TRUE(UploadMediaText(kGuid, "second"));
+  QFile onServer(OnServer(MediaFilePath(kGuid)));
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    QByteArray expected;
+  } steps[] = {
+      {"uploaded", [] {}, "second"},
+      {"same size, later time",
+       [&] {
+         PutOnServer(MediaFilePath(kGuid), "third!");
+         ASSERT_TRUE(onServer.open(QIODevice::ReadWrite));
+         ASSERT_TRUE(onServer.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+         onServer.close();
+       },
+       "third!"},
+      // A copy kept before versions were recorded is not trusted.
+      {"no version on record", [&] { QFile::remove(path + ".version"); }, "third!"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    step.change();
+    EXPECT_FALSE(MediaFileCached(kGuid));
+    transfers = TftpTransferCount();
+    FetchMediaFile(kGuid, QString(), 0, path);
+    EXPECT_EQ(TftpTransferCount(), transfers + 1);
+    EXPECT_EQ(FileBytes(path), step.expected);
+    EXPECT_TRUE(MediaFileCached(kGuid));
+  }
+}
+
+// Half a text reads as an empty one, and an edit of it would replace the server's whole text.
+TEST_F(FilesCacheTest, TruncatedRtfIsFetchedAgainAndNeverValid) {
+  const QString rtfName = "{3F2504E0-4F89-11D3-9A0C-0305E82C3302}.rtf";
+  const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard \\'c0\\'c1\\par}";
+  PutOnServer(MediaFilePath(rtfName), rtf);
+  QString path;
+  FetchMediaFile(rtfName, QString(), 0, path);
+  ASSERT_EQ(FileBytes(path), rtf);
+  PutFile(path, rtf.left(rtf.size() / 2));
+  EXPECT_FALSE(IsValidCachedCopy(path));
+  EXPECT_FALSE(MediaFileCached(rtfName));
+  FetchMediaFile(rtfName, QString(), 0, path);
+  EXPECT_EQ(FileBytes(path), rtf);
+
+  // Also where the server's version cannot be asked, a cut text is no copy to use.
+  PutFile(path, rtf.left(rtf.size() / 2));
+  FileManager = IFileManager::_nil();
+  EXPECT_FALSE(IsValidCachedCopy(path));
+  EXPECT_FALSE(CachedCopyIsCurrent(path, MediaFilePath(rtfName)));
+}
+
+// Two server files of one name are two cache files.
+TEST_F(FilesCacheTest, OneNameInTwoServerFoldersIsTwoCacheFiles) {
+  PutOnServer("docs\\a\\plan.txt", "from a");
+  PutOnServer("docs\\b\\plan.txt", "from b");
+  QString a, b;
+  FetchCachedFile("docs\\a\\plan.txt", QString(), QString(), a);
+  FetchCachedFile("docs/b/plan.txt", QString(), QString(), b);
+  EXPECT_EQ(a, Cache() + "docs/a/plan.txt");
+  EXPECT_EQ(b, Cache() + "docs/b/plan.txt");
+  EXPECT_EQ(FileBytes(a), "from a");
+  EXPECT_EQ(FileBytes(b), "from b");
 }
 
 TEST_F(FilesCacheTest, TwoThreadsFetchingOneFileMakeOneTransfer) {
@@ -138,17 +211,33 @@ TEST_F(FilesCacheTest, EmptyDownloadIsDeleted) {
   EXPECT_FALSE(QFileInfo::exists(Cache() + kGuid));
 }
 
-TEST_F(FilesCacheTest, FailedTransferRestartsTheServiceAndTriesOnce) {
+// A service that answers with an error is up and shared: the client tries again by itself, a
+// few times, and never restarts it.
+TEST_F(FilesCacheTest, AnsweredErrorsAreRetriedWithoutRestartingTheService) {
+  IVarnelControl_var control = ConnectControl(*server_);
+  ASSERT_FALSE(CORBA::is_nil(control));
+  control->ResetCallCounts();
+  QTemporaryDir local;
+  const auto transfers = TftpTransferCount();
+  // The server refuses a name that climbs out of its folder with an error packet.
+  EXPECT_THROW(TftpGet("127.0.0.1", app().TftpPort, "..\\escape.txt", local.filePath("x")), ETftpError);
+  EXPECT_GT(TftpTransferCount(), transfers + 1);
+  EXPECT_LE(TftpTransferCount(), transfers + TftpAttempts);
+  EXPECT_EQ(control->GetCallCount("IVarnel.RestartFileTransfer"), 0);
+}
+
+// A service that does not answer at all is restarted once, on the port this client uses.
+TEST_F(FilesCacheTest, SilentServiceIsRestartedOnceOnTheClientsPort) {
   PutOnServer(MediaFilePath(kGuid), "media");
-  SetTftpReceiveTimeout(3000);
+  SetTftpReceiveTimeout(1500);
   IVarnelControl_var control = ConnectControl(*server_);
   ASSERT_FALSE(CORBA::is_nil(control));
   control->StopFileTransfer();
-  const auto transfers = TftpTransferCount();
+  control->ResetCallCounts();
   QString path;
   FetchMediaFile(kGuid, QString(), 0, path);
-  EXPECT_EQ(TftpTransferCount(), transfers + 2);
   EXPECT_EQ(FileBytes(path), "media");
+  EXPECT_EQ(control->GetCallCount("IVarnel.RestartFileTransfer"), 1);
 
   // The restart moves the service to the port the client uses.
   QFile::remove(path);
@@ -158,13 +247,77 @@ TEST_F(FilesCacheTest, FailedTransferRestartsTheServiceAndTriesOnce) {
   FetchMediaFile(kGuid, QString(), 0, path);
   EXPECT_EQ(FileBytes(path), "media");
   EXPECT_EQ(ServerRoot->GetFileTransferPort(), app().TftpPort);
+}
 
-  // A port the service cannot take: that failure reaches the caller with nothing left behind.
-  QFile::remove(path);
+// A port that never answers and that the service cannot take: the downloads give up after the
+// time-out with one reason for every file, and nothing is left behind.
+TEST_F(FilesCacheTest, UnreachableServiceGivesUpWithOneReason) {
+  const QString other = "{0A000000-0000-0000-0000-000000000002}.mp3";
+  PutOnServer(MediaFilePath(kGuid), "picture");
+  PutOnServer(MediaFilePath(other), "sound");
+  SetTftpReceiveTimeout(1000);
   TUdpPort taken;
   app().TftpPort = taken.port();
-  EXPECT_THROW(FetchMediaFile(kGuid, QString(), 0, path), CORBA::TRANSIENT);
+  const auto started = std::chrono::steady_clock::now();
+  const QStringList failures = DownloadMediaFiles(kGuid + "\n" + other);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+  EXPECT_EQ(failures, QStringList{FileServiceFailureText(true)});
+  EXPECT_TRUE(failures.value(0).contains(QString::fromUtf8("Сервер файлов не отвечает")));
   EXPECT_FALSE(QFileInfo::exists(Cache() + kGuid));
+  EXPECT_FALSE(QFileInfo::exists(Cache() + other));
+  EXPECT_THROW(FetchMediaFile(kGuid, QString(), 0, *std::make_unique<QString>()), EZynServerFileError);
+}
+
+// A cache folder that cannot be written: every file fails for that one reason, said once.
+TEST_F(FilesCacheTest, UnwritableCacheFolderIsReportedOnce) {
+  const QString other = "{0A000000-0000-0000-0000-000000000002}.rtf";
+  PutOnServer(MediaFilePath(kGuid), QByteArray(64 * 1024, 'p'));
+  PutOnServer(MediaFilePath(other), "{\\rtf1 text}");
+  const QString names = kGuid + "\n" + other;
+
+  // A cache path under a regular file: no folder can be made there (also for root, whom
+  // permissions would not stop).
+  PutFile(settings_.filePath("plain"), "x");
+  app().Options().CachePath = settings_.filePath("plain") + "/Cache/";
+  QStringList failures = DownloadMediaFiles(names);
+  ASSERT_EQ(failures.size(), 1) << failures.join('|').toStdString();
+  EXPECT_TRUE(failures[0].startsWith(QString::fromUtf8("Не удалось сохранить файл в папку кэша"))) << failures[0].toStdString();
+
+  // Read-only by permissions, where they bind.
+  if (::geteuid() != 0) {
+    const QString readOnly = settings_.filePath("ro") + '/';
+    QDir().mkpath(readOnly);
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    app().Options().CachePath = readOnly;
+    failures = DownloadMediaFiles(names);
+    EXPECT_EQ(failures, QStringList{CacheWriteFailureText(settings_.filePath("ro"), EACCES)});
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+
+  // Full: a file-size limit on this process (the server runs in its own) cuts the write short,
+  // as a full disk would.
+  app().Options().CachePath = settings_.filePath("Cache") + '/';
+  struct sigaction ignore = {}, old = {};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &old), 0);
+  rlimit limit{}, saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  limit = saved;
+  limit.rlim_cur = 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  QString path;
+  try {
+    FetchMediaFile(kGuid, QString(), 0, path);
+    ADD_FAILURE() << "a file past the limit was written";
+  } catch (const EZynServerFileError& error) {
+    EXPECT_EQ(error.Text, CacheWriteFailureText(QFileInfo(Cache() + kGuid).absolutePath(), EFBIG));
+    EXPECT_TRUE(error.Text.contains(QString::fromUtf8("нет места на диске")));
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::sigaction(SIGXFSZ, &old, nullptr);
+  EXPECT_FALSE(QFileInfo::exists(Cache() + kGuid));
+  FetchMediaFile(kGuid, QString(), 0, path);
+  EXPECT_EQ(FileBytes(path).size(), 64 * 1024);
 }
 
 TEST_F(FilesCacheTest, OtherCacheFoldersAndNoHost) {
@@ -178,7 +331,7 @@ TEST_F(FilesCacheTest, OtherCacheFoldersAndNoHost) {
 
   PutOnServer("OCCache\\OCEnCacheDat.ocdat", "index");
   FetchEncyclopediaIndex(path);
-  EXPECT_EQ(path, app().Options().DSCachePath + "OCEnCacheDat.ocdat");
+  EXPECT_EQ(path, app().Options().DSCachePath + "OCCache/OCEnCacheDat.ocdat");
   EXPECT_EQ(FileBytes(path), "index");
 
   app().Host = " ";
@@ -205,6 +358,26 @@ TEST_F(FilesCacheTest, UploadsGoInBlocks) {
   EXPECT_EQ(FileBytes(OnServer(MediaFilePath(kGuid))), "text");
 }
 
+// An upload that failed anywhere is never reported as done, and a stream that cannot be read
+// never replaces the server's file with nothing.
+TEST_F(FilesCacheTest, FailedUploadsAreNeverSuccess) {
+  QTemporaryDir local;
+  PutFile(local.filePath("a.bin"), "content");
+  QBuffer stream;
+  stream.setData("stream");
+  stream.open(QIODevice::ReadOnly);
+  const QString refused = "..\\outside.bin";  // the file manager refuses to open it
+  EXPECT_ANY_THROW(UploadFile(refused, local.filePath("a.bin")));
+  EXPECT_ANY_THROW(UploadMediaText("..\\..\\x.rtf", "text"));
+  EXPECT_ANY_THROW(UploadMediaStream("..\\..\\x.rtf", stream, true));
+
+  ASSERT_TRUE(UploadMediaText(kGuid, "kept"));
+  QBuffer closed;
+  closed.setData("never read");
+  EXPECT_FALSE(UploadMediaStream(kGuid, closed, false));
+  EXPECT_EQ(FileBytes(OnServer(MediaFilePath(kGuid))), "kept");
+}
+
 TEST_F(FilesCacheTest, UserXmlFileIsKeptOnlyWithItsMarker) {
   QString remote, local;
   UserXmlFileName("Speed", remote);
@@ -226,6 +399,22 @@ TEST_F(FilesCacheTest, UserXmlFileIsKeptOnlyWithItsMarker) {
   FetchUserXmlFile("Speed", path);
   EXPECT_EQ(path, local);
   EXPECT_FALSE(QFileInfo::exists(local));
+
+  // A local copy that cannot be written is reported, and no old copy is left to be read back.
+  ASSERT_TRUE(StoreUserXmlFile("Speed", marked));
+  ASSERT_TRUE(QFile::remove(local));
+  ASSERT_TRUE(QDir().mkpath(local + "/in-the-way"));  // a folder where the file should go
+  EXPECT_FALSE(StoreUserXmlFile("Speed", unmarked));
+  EXPECT_EQ(FileBytes(OnServer(remote)), unmarked);  // the server has the text all the same
+}
+
+// Each user of a workstation keeps a data file of their own.
+TEST_F(FilesCacheTest, UserXmlFileIsKeyedByTheUser) {
+  QString remote, local;
+  UserXmlFileName("Speed", remote);
+  CacheXmlFileName("Speed", local);
+  CORBA::String_var guid = CurrentUser->GetGUID();
+  EXPECT_EQ(local, Cache() + QString::fromUtf8(guid.in()) + "/Speed_TMFile.xml");
 }
 
 TEST_F(FilesCacheTest, MediaListFetchesEachFileOnce) {
@@ -286,7 +475,7 @@ TEST_F(DocumentsTest, StoresOpensAndDeletesOneDocumentPerFileName) {
 
   QString path;
   document->Open(false, path);
-  EXPECT_EQ(path, Cache() + "План урока.txt");
+  EXPECT_EQ(path, Cache() + kFolderGuid + "/План урока.txt");
   EXPECT_EQ(FileBytes(path), "первый");
 
   EXPECT_TRUE(document->CanDelete());

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <atomic>
 #include <thread>
 
@@ -23,9 +25,18 @@ TEST(LocalCachePath, KeepsServerNamesInsideTheFolder) {
     const char* server;
     const char* local;
   } cases[] = {
-      {"Media\\AB\\{AB}.jpg", "/cache/{AB}.jpg"},
-      {"a/b\\c.txt", "/cache/c.txt"},
-      {"..\\..\\etc\\passwd", "/cache/passwd"},
+      {"Media\\AB\\{AB}.jpg", "/cache/{AB}.jpg"},  // a media file stays where caches keep it
+      {"media/ab/{ab}.jpg", "/cache/{ab}.jpg"},
+      {"Media\\CD\\{AB}.jpg", "/cache/Media/CD/{AB}.jpg"},  // not its media folder
+      {"Media\\BE\\lessons\\bench-1.png", "/cache/bench-1.png"},
+      {"{AB}.jpg", "/cache/{AB}.jpg"},
+      {"a/b\\c.txt", "/cache/a/b/c.txt"},
+      {"b\\c.txt", "/cache/b/c.txt"},
+      {"..\\..\\etc\\passwd", ""},
+      {"a\\..\\c.txt", ""},
+      {"a\\\\c.txt", "/cache/a/c.txt"},
+      {"\\c.txt", "/cache/c.txt"},
+      {"a\tb\\c.txt", ""},
       {"../x/..", ""},
       {"a\\.", ""},
       {"..", ""},
@@ -39,6 +50,62 @@ TEST(LocalCachePath, KeepsServerNamesInsideTheFolder) {
   }
   EXPECT_EQ(LocalCachePath("/cache", "x.bin"), "/cache/x.bin");
   EXPECT_EQ(LocalCachePath("", "x.bin"), "");
+}
+
+// Durable writes replace a file whole or leave it as it was, and say why they could not.
+TEST(WriteFileDurably, ReplacesWholeOrLeavesTheOldFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("f.txt");
+  ASSERT_TRUE(WriteFileDurably(path, "old"));
+  ASSERT_TRUE(WriteFileDurably(path, "new text"));
+  EXPECT_EQ(FileBytes(path), "new text");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"f.txt"});
+
+  // A "folder" that is a regular file: nothing can be made in it.
+  int error = 0;
+  EXPECT_FALSE(WriteFileDurably(path + "/inner.txt", "x", &error));
+  EXPECT_EQ(error, ENOTDIR);
+  EXPECT_EQ(FileBytes(path), "new text");
+}
+
+TEST(CacheWriteFailureText, NamesTheFolderAndTheReason) {
+  const struct {
+    int error;
+    const char* reason;
+  } cases[] = {{ENOSPC, "нет места на диске"},
+               {EFBIG, "нет места на диске"},
+               {EROFS, "папка доступна только для чтения"},
+               {EACCES, "папка доступна только для чтения"},
+               {ENOTDIR, "папку нельзя создать или открыть"}};
+  for (const auto& c : cases) {
+    const QString text = CacheWriteFailureText("/home/u/Cache", c.error);
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("Не удалось сохранить файл в папку кэша /home/u/Cache: ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << text.toStdString();
+  }
+}
+
+TEST(IsWholeRtf, BalancedGroupsClosedByTheEnd) {
+  const QByteArray whole = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard \\{a\\} b\\\\\\par}";
+  const struct {
+    QByteArray bytes;
+    bool whole;
+  } cases[] = {
+      {whole, true},
+      {whole + "\r\n", true},
+      {whole + QByteArray(1, '\0'), true},
+      {whole.left(whole.size() / 2), false},  // cut short
+      {whole.chopped(1), false},
+      {whole + "}", false},
+      {whole + "x", false},
+      {"{\\rtf1 \\}", false},  // an escaped brace closes nothing
+      {"{\\rtf1 {\\pict\\bin3 }}{}}", true},  // \bin data is not read as braces
+      {"{\\rtf1 {\\pict\\bin9 }}", false},   // \bin past the end
+      {"{\\rtf1 \\'7b}", true},
+      {"plain text", false},
+      {QByteArray(), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsWholeRtf(c.bytes), c.whole) << c.bytes.toStdString();
 }
 
 TEST(MediaFilePath, PutsAGuidNameInItsMediaFolder) {
