@@ -82,6 +82,17 @@ class ClientObjectsServer : public ::testing::Test {
     return IClass::_narrow(item);
   }
 
+  // A class the teacher made himself: the content's classes came with the school's data and are
+  // nobody's to store.
+  static IClass_var OwnClass(const char* Name) {
+    IBaseObject_var made = root_->CreateObject(3);
+    IClass_var schoolClass = IClass::_narrow(made);
+    EXPECT_FALSE(CORBA::is_nil(schoolClass));
+    control_->StageText(control_->GetStoreID(made), "Name", Name);
+    schoolClass->Update(teacher_);
+    return schoolClass;
+  }
+
   static inline std::unique_ptr<DevServer> server_;
   static inline IVarnel_var root_;
   static inline IVarnelControl_var control_;
@@ -139,7 +150,7 @@ TEST_F(ClientObjectsServer, AnIdGivenInTheKeysIsUsedAsItStands) {
 }
 
 TEST_F(ClientObjectsServer, ANameIsReadAgainOnlyAfterItsAttributeChanged) {
-  IClass_var ref = TeacherClass(1);
+  IClass_var ref = OwnClass("7 «В»");
   TZynCClass* schoolClass = GetClientClass(ref);
   ASSERT_NE(schoolClass, nullptr);
   QString before;
@@ -359,8 +370,8 @@ TEST_F(ClientObjectsServer, UserNamesAndRoles) {
 }
 
 TEST_F(ClientObjectsServer, SequencesStoresAndCopies) {
-  IClass_var first = TeacherClass(0);
-  IClass_var second = TeacherClass(1);
+  IClass_var first = OwnClass("8 «А»");
+  IClass_var second = OwnClass("8 «Б»");
   TBaseObjectSeq seq;
   EXPECT_EQ(FindObjectIDInSeq(seq, second->GetID()), -1);
   seq.length(2);
