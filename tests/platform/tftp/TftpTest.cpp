@@ -419,9 +419,10 @@ TEST(TftpDevServerTest, ServesFilesFolder) {
   client.Get("OCCache\\missing.ocdat", local / "missing.ocdat");
   EXPECT_EQ(ReadFile(local / "missing.ocdat"), NotFoundBytes());
 
+  // Writes go through a session's announced upload; a bare write request is refused.
   WriteFile(local / "up.xml", "uploaded");
-  client.Put(local / "up.xml", "{0F3B}\\Урок_TMFile.xml");
-  EXPECT_EQ(ReadFile(files / "{0F3B}" / "Урок_TMFile.xml"), "uploaded");
+  EXPECT_THROW(client.Put(local / "up.xml", "{0F3B}\\Урок_TMFile.xml"), ETftpError);
+  EXPECT_FALSE(fs::exists(files / "{0F3B}" / "Урок_TMFile.xml"));
 }
 
 }  // namespace

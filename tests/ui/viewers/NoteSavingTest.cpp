@@ -7,6 +7,8 @@
 
 #include "ZynMessageDialog.h"
 
+#include "DevControl.h"
+
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -27,13 +29,18 @@ class NoteSavingTest : public ArticlesServerFixture {
     SetMessageBoxHook({});
     ArticlesServerFixture::TearDown();
   }
-  // teacher2's note on page 3 of the short book, with teacher2's workstation gone: the server
-  // refuses to store a note whose owner holds no session.
+  // teacher2's note on page 3 of the short book, read on teacher2's workstation, which is then
+  // gone: the server stores nothing for a session that has ended.
   std::shared_ptr<TZynCachNote> OthersNote() {
-    control_->DropSession(server_->sessions()[1]);
-    IBaseObject_var teacher2 = ServerRoot->GetObjectByID(control_->FindUserByLogin("teacher2"));
+    const CORBA::Long session = server_->sessions()[1];
+    IVarnel_var root2 = ConnectSessionRoot(*server_, session);
+    IBaseObject_var teacher2 = root2->GetObjectByID(control_->FindUserByLogin("teacher2"));
     IUser_var user2 = IUser::_narrow(teacher2.in());
-    TReaderBookNoteList_var notes = As<IReaderBook>("books.short")->GetNotes(user2.in());
+    const CORBA::String_var guid = As<IReaderBook>("books.short")->GetGUID();
+    IBaseObject_var book = root2->GetObjectByGUID(guid.in());
+    IReaderBook_var book2 = IReaderBook::_narrow(book.in());
+    TReaderBookNoteList_var notes = book2->GetNotes(user2.in());
+    control_->DropSession(session);
     EXPECT_EQ(notes->length(), 1u);
     return notes->length() == 1 ? std::make_shared<TZynCachNote>(notes[0].in()) : nullptr;
   }
