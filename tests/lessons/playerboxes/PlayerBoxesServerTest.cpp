@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <tuple>
 
@@ -386,6 +387,8 @@ TEST_F(PlayerBoxesServerTest, ModeTwoShowsTheRightAnswersDisabledAndLeavesTheMod
       b->SetRightAnswerNumber(answer);
       b->SetSingleChoice(true);
     });
+    // Gone before its model: a later paint of the editor must not reach it.
+    const std::unique_ptr<QWidget> boxOwner(box);
     for (int i = 0; i < box->ItemCount(); ++i) {
       auto* row = RowAt<TZynLP1NItemContainer>(box, i);
       EXPECT_EQ(row->Marked(), row->Item()->Number == answer) << i;
@@ -400,6 +403,8 @@ TEST_F(PlayerBoxesServerTest, ModeTwoShowsTheRightAnswersDisabledAndLeavesTheMod
     const TModelState before = StateOf(model.get());
     const TScriptedDraw draw(DrawLast);
     auto* box = MakeBox<TZynLPComparisonTestItemsBox>(model.get(), 2);
+    // Gone before its model: a later paint of the editor must not reach it.
+    const std::unique_ptr<QWidget> boxOwner(box);
     EXPECT_FALSE(box->PairExchange);
     EXPECT_EQ(Numbers(box->GetRightItems()), Numbers(box->GetLeftItems()));
     box->PairAt(0)->RightPart()->Click();
@@ -414,6 +419,8 @@ TEST_F(PlayerBoxesServerTest, ModeTwoShowsTheRightAnswersDisabledAndLeavesTheMod
     const TModelState before = StateOf(model.get());
     const TScriptedDraw draw(DrawLast);
     auto* box = MakeBox<TZynLPSortSequenceTestItemsBox>(model.get(), 2);
+    // Gone before its model: a later paint of the editor must not reach it.
+    const std::unique_ptr<QWidget> boxOwner(box);
     EXPECT_FALSE(box->ExchangeMode);
     EXPECT_EQ(Numbers(box->GetItems()), (std::vector<std::int32_t>{0, 1, 2, 3}));
     ClickRow(box->Items()[0]);
@@ -426,6 +433,8 @@ TEST_F(PlayerBoxesServerTest, ModeTwoShowsTheRightAnswersDisabledAndLeavesTheMod
     ASSERT_TRUE(model);
     const TModelState before = StateOf(model.get());
     auto* box = MakeBox<TZynLPClassificationTestItemsBox>(model.get(), 2);
+    // Gone before its model: a later paint of the editor must not reach it.
+    const std::unique_ptr<QWidget> boxOwner(box);
     ASSERT_EQ(box->ItemCount(), 4);
     for (int i = 0; i < box->ItemCount(); ++i) {
       auto* row = RowAt<TZynLPClassificationItemContainer>(box, i);
@@ -453,6 +462,8 @@ TEST_F(PlayerBoxesServerTest, ModeTwoShowsTheRightAnswersDisabledAndLeavesTheMod
     AsModel<TZynVRLLessonTestContinueSequence>(model.get())->Items.back()->Reserved = -1;
     const TModelState before = StateOf(model.get());
     auto* box = MakeBox<TZynLPContinueSequenceTestItemsBox>(model.get(), 2);
+    // Gone before its model: a later paint of the editor must not reach it.
+    const std::unique_ptr<QWidget> boxOwner(box);
     auto* hidden = RowAt<TZynLPContinueSequenceItemContainer>(box, box->ItemCount() - 1);
     ASSERT_NE(hidden->AnswerEdit(), nullptr);
     EXPECT_EQ(hidden->AnswerEdit()->text(), "1/16");
@@ -467,6 +478,8 @@ TEST_F(PlayerBoxesServerTest, ModeTwoShowsTheRightAnswersDisabledAndLeavesTheMod
     ASSERT_TRUE(model);
     const TModelState before = StateOf(model.get());
     auto* box = MakeBox<TZynLPInputSomeTextSmallTestItemsBox>(model.get(), 2);
+    // Gone before its model: a later paint of the editor must not reach it.
+    const std::unique_ptr<QWidget> boxOwner(box);
     const TZynVRLQuestionItemOfTestItems questions = box->GetQuestionItems();
     ASSERT_EQ(questions.size(), 3u);
     for (int i = 0; i < box->ItemCount(); ++i) {
