@@ -471,20 +471,22 @@ bool FetchServerFile(const QString& LocalPath, const QString& Remote, const QStr
   std::error_code made;
   std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), made);
   if (made) throw EZynServerFileError(CacheWriteFailureText(folder, made.value()));
+  // A failed transfer leaves neither a copy nor a version behind.
+  const auto forget = [&] {
+    QFile::remove(path);
+    RecordCachedCopyVersion(path, TServerFileVersion());
+  };
   try {
     TftpGet(VNApplication()->Host, VNApplication()->TftpPort, Remote, path);
     if (QFileInfo::exists(path) && QFileInfo(path).size() == 0) QFile::remove(path);
   } catch (const ETftpFileError& error) {
-    QFile::remove(path);
-    RecordCachedCopyVersion(path, TServerFileVersion());
+    forget();
     throw EZynServerFileError(CacheWriteFailureText(folder, error.Errno));
   } catch (const ETftpError& error) {
-    QFile::remove(path);
-    RecordCachedCopyVersion(path, TServerFileVersion());
+    forget();
     throw EZynServerFileError(FileServiceFailureText(error.NoAnswer));
   } catch (...) {
-    QFile::remove(path);
-    RecordCachedCopyVersion(path, TServerFileVersion());
+    forget();
     throw;
   }
   RecordCachedCopyVersion(path, known && QFileInfo::exists(path) ? version : TServerFileVersion());

@@ -448,14 +448,19 @@ QString TfrmZynCommonLForm::SaveFailureReason() {
   }
 }
 
-bool TfrmZynCommonLForm::SaveChangesReportingFailure() {
-  QString reason;
+bool TfrmZynCommonLForm::TrySaveChanges(QString& Reason) {
   try {
     SaveChanges();
     return true;
   } catch (...) {
-    reason = SaveFailureReason();
+    Reason = SaveFailureReason();
+    return false;
   }
+}
+
+bool TfrmZynCommonLForm::SaveChangesReportingFailure() {
+  QString reason;
+  if (TrySaveChanges(reason)) return true;
   ShowMessageDialog(QStringLiteral("Не удалось сохранить изменения урока: ") + reason +
                         QStringLiteral(".\nИзменения остаются в окне урока; сохраните их ещё раз позже."),
                     dkError, TZynMsgDlgButtons{mbOK});
@@ -465,12 +470,7 @@ bool TfrmZynCommonLForm::SaveChangesReportingFailure() {
 bool TfrmZynCommonLForm::SaveBeforeClosing() {
   ChangesGivenUp = false;
   QString reason;
-  try {
-    SaveChanges();
-    return true;
-  } catch (...) {
-    reason = SaveFailureReason();
-  }
+  if (TrySaveChanges(reason)) return true;
   const int answer =
       ShowMessageDialog(QStringLiteral("Не удалось сохранить изменения урока. Закрыть без сохранения?\n\nПричина: ") +
                             reason + QLatin1Char('.'),

@@ -138,6 +138,8 @@ class TfrmZynCommonLForm : public TfrmZynARMHForm {
   bool ChangesGivenUp = false;
   // The reason of the exception being handled, for the user (call only inside a catch).
   static QString SaveFailureReason();
+  // SaveChanges; on failure false with the reason for the user in Reason.
+  bool TrySaveChanges(QString& Reason);
 
  protected:
   void AfterConstruction() override;
