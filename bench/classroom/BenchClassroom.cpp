@@ -6,11 +6,13 @@
 // Prints each run's client times (connect, attach and open), the failures, the peak thread count
 // of the server process during the run (/proc/PID/status), the ratio of the median client time
 // to the one client's time alone, and the load average at start and end ("loaded" when above the
-// number of cores).
+// number of cores). It also prints the processor time the clients and the server spent, and the
+// shortest wall time that work allows on this machine's cores: no client can finish before it.
 //
 //   bench_classroom [--clients N]        (50 by default)
 //   bench_classroom --client PORT SESSION GOFILE   (one client; run by the above)
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -50,6 +52,24 @@ double LoadAverage() {
   return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0).toDouble() : -1;
 }
 
+// User and system time of this process, all threads, in milliseconds.
+double OwnCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// User and system time of another process so far, in milliseconds (/proc/PID/stat).
+double CpuMsOf(qint64 pid) {
+  QFile stat(QString("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray text = stat.readAll();
+  // The fields after the command name, which may hold blanks, start after its closing parenthesis.
+  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (fields.value(11).toDouble() + fields.value(12).toDouble()) * 1e3 / ticks;
+}
+
 int ThreadsOf(qint64 pid) {
   QFile status(QString("/proc/%1/status").arg(pid));
   if (!status.open(QIODevice::ReadOnly)) return -1;
@@ -78,7 +98,7 @@ QStringList LessonMedia(ILesson_ptr lesson) {
 }
 
 // One client: ready, wait for the go file, then connect, attach and open. Prints
-// "done MS FILES ATTACH-MS LIST-MS" or "failed MS REASON".
+// "done MS FILES ATTACH-MS LIST-MS CPU-MS" or "failed MS REASON".
 int RunClient(int port, int session, const QString& goFile) {
   QTemporaryDir settings;
   CreateVNApplication(QString(), settings.filePath("Tal_School.ini"));
@@ -89,6 +109,7 @@ int RunClient(int port, int session, const QString& goFile) {
   while (!QFileInfo::exists(goFile)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   QElapsedTimer timer;
   timer.start();
+  const double cpuAtGo = OwnCpuMs();
   QString failure;
   int files = 0;
   qint64 attached = 0, listed = 0;
@@ -121,9 +142,10 @@ int RunClient(int port, int session, const QString& goFile) {
     failure = QString::fromUtf8(error.what());
   }
   const qint64 ms = timer.elapsed();
+  const double cpuMs = OwnCpuMs() - cpuAtGo;
   if (failure.isEmpty()) {
-    std::printf("done %lld %d %lld %lld\n", static_cast<long long>(ms), files, static_cast<long long>(attached),
-                static_cast<long long>(listed - attached));
+    std::printf("done %lld %d %lld %lld %.0f\n", static_cast<long long>(ms), files, static_cast<long long>(attached),
+                static_cast<long long>(listed - attached), cpuMs);
   } else {
     std::printf("failed %lld %s\n", static_cast<long long>(ms), failure.simplified().toUtf8().constData());
   }
@@ -139,6 +161,8 @@ int RunClient(int port, int session, const QString& goFile) {
 struct TRun {
   std::vector<double> ms;  // the clients that succeeded
   std::vector<double> attachMs, listMs;  // of those: connect and attach, the lesson's remote calls
+  double clientCpuMs = 0;  // processor time of the clients that succeeded, from go to done
+  double serverCpuMs = 0;  // processor time of the server from go until every client ended
   int files = 0;
   int failed = 0;
   int peakThreads = 0;
@@ -170,6 +194,7 @@ TRun RunClients(const DevServer& server, const std::vector<int>& sessions, const
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   });
+  const double serverCpuAtGo = CpuMsOf(server.pid());
   QFile go(goFile);
   go.open(QIODevice::WriteOnly);
   go.close();
@@ -181,12 +206,14 @@ TRun RunClients(const DevServer& server, const std::vector<int>& sessions, const
       run.files = words.value(2).toInt();
       run.attachMs.push_back(words.value(3).toDouble());
       run.listMs.push_back(words.value(4).toDouble());
+      run.clientCpuMs += words.value(5).toDouble();
     } else {
       ++run.failed;
       const QByteArray reason = words.mid(2).join(' ');
       if (!run.reasons.contains(QString::fromUtf8(reason))) run.reasons << QString::fromUtf8(reason);
     }
   }
+  run.serverCpuMs = CpuMsOf(server.pid()) - serverCpuAtGo;
   sampling = false;
   sampler.join();
   run.peakThreads = peak;
@@ -244,6 +271,16 @@ int main(int argc, char** argv) {
   for (const QString& reason : together.reasons + alone.reasons) std::printf("  failure: %s\n", qPrintable(reason));
   std::printf("server threads: %d idle, peak %d alone, peak %d with %d clients\n", idleThreads, alone.peakThreads,
               together.peakThreads, count);
+  // The clients' and the server's processor time spread over every core is the least wall time
+  // in which all clients can finish; the median client cannot end much before it.
+  const int succeeded = static_cast<int>(together.ms.size());
+  const double floorMs = (together.clientCpuMs + together.serverCpuMs) / cores;
+  std::printf("processor time: alone %.0f ms client + %.0f ms server; together %.0f ms a client + %.0f ms server "
+              "a client\n",
+              alone.clientCpuMs, alone.serverCpuMs, succeeded ? together.clientCpuMs / succeeded : 0.0,
+              succeeded ? together.serverCpuMs / succeeded : 0.0);
+  std::printf("least wall time for that work on %d cores: %.0f ms (%.2f x alone, a record without target)\n",
+              cores, floorMs, one > 0 ? floorMs / one : 0.0);
   std::printf("ratio (median / alone): %.2f (target at most 3)\n", one > 0 ? median / one : 0.0);
   std::printf("load average: %.2f at start%s, %.2f at end%s (%d cores)\n", loadAtStart,
               loadAtStart > cores ? " loaded" : "", loadAtEnd, loadAtEnd > cores ? " loaded" : "", cores);
