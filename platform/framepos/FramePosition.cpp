@@ -403,7 +403,11 @@ void TFramePosition::LoadWebPage(const QString& Path) {
     return;
   }
   webView_ = factory(this, QUrl::fromLocalFile(Path));
-  if (webView_) webView_->show();
+  if (!webView_) {
+    LoadNoPlayer();
+    return;
+  }
+  webView_->show();
 }
 
 QWidget* TFramePosition::MakePreview(bool Line) {

@@ -1,4 +1,5 @@
-// The real web view of a local page: a script in the page must not read local files.
+// The real web view of a local page: the engine loads with the first page, and a script in the
+// page must not read local files.
 #include "FrameWebView.h"
 
 #include "RunLoop.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,13 @@ namespace {
 const bool kEngineSetUp = [] {
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   return true;
 }();
+
+bool EngineLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
 
 bool WriteText(const QString& Path, const QByteArray& Text) {
   QFile file(Path);
@@ -67,13 +71,16 @@ TEST(FrameWebViewTest, ALocalPageCannotReadAFileOutsideItsFolder) {
   QWidget host;
   host.resize(400, 300);
   host.show();
-  QWidget* made = MakeFrameWebView(&host, QUrl::fromLocalFile(page));
-  auto* view = qobject_cast<QWebEngineView*>(made);
+  EXPECT_FALSE(EngineLoaded()) << "the web engine was loaded before the first web page";
+  QWidget* view = MakeFrameWebView(&host, QUrl::fromLocalFile(page));
   ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->inherits("QWebEngineView"));
+  EXPECT_TRUE(EngineLoaded());
   view->resize(400, 300);
   view->show();
 
-  const auto done = [&] { return view->title() == "refused" || view->title().startsWith("read:"); };
-  ASSERT_TRUE(RunLoopUntil(done, 60000)) << "the page never ran its script; title: " << view->title().toStdString();
-  EXPECT_EQ(view->title().toStdString(), "refused");
+  const auto title = [&] { return view->property("title").toString(); };
+  const auto done = [&] { return title() == "refused" || title().startsWith("read:"); };
+  ASSERT_TRUE(RunLoopUntil(done, 60000)) << "the page never ran its script; title: " << title().toStdString();
+  EXPECT_EQ(title().toStdString(), "refused");
 }
