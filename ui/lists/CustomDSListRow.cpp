@@ -10,7 +10,7 @@
 #include <QPainter>
 
 TCustomDSListRow::TCustomDSListRow(TCustomDSList* List, std::unique_ptr<TCustomRowData> Data)
-    : TTextDSRow(List), List(List), Data(Data.get()), data_(std::move(Data)) {}
+    : TTextDSRow(List, true), List(List), Data(Data.get()), data_(std::move(Data)) {}
 
 TCustomDSListRow::~TCustomDSListRow() { FreeData(); }
 
@@ -18,7 +18,6 @@ void TCustomDSListRow::AfterConstruction() {
   TTextDSRow::AfterConstruction();
   UpdateCellFlags();
   NameActionEnabled = true;
-  CreateCells();
   SetSelectable(true);
 }
 
@@ -58,14 +57,14 @@ void TCustomDSListRow::CreateCells() {
   if (HasIndent) {
     auto indent = MakeElement<TCommonDSCell>(this);
     indent->SetWidth(GetIndentWidth());
-    IndentCell = add(std::move(indent));
+    indentCell_ = add(std::move(indent));
   }
-  if (HasNumber) NumberCell = dynamic_cast<TCustomDSListNumberCell*>(add(CreateNumberCell()));
-  if (HasCheck) CheckCell = dynamic_cast<TCustomDSCheckCell*>(add(CreateCheckCell()));
+  if (HasNumber) numberCell_ = dynamic_cast<TCustomDSListNumberCell*>(add(CreateNumberCell()));
+  if (HasCheck) checkCell_ = dynamic_cast<TCustomDSCheckCell*>(add(CreateCheckCell()));
   std::unique_ptr<TCommonDSCell> name = CreateNameCell();
   if (auto* nameCell = dynamic_cast<TCustomDSListNameCell*>(name.get())) nameCell->NameActive = NameActionEnabled;
-  NameCell = dynamic_cast<TCustomDSListNameCell*>(add(std::move(name)));
-  if (HasDelete) DeleteCell = dynamic_cast<TCustomDSDeleteCell*>(add(CreateDeleteCell()));
+  nameCell_ = dynamic_cast<TCustomDSListNameCell*>(add(std::move(name)));
+  if (HasDelete) deleteCell_ = dynamic_cast<TCustomDSDeleteCell*>(add(CreateDeleteCell()));
   CreateExtraCells();
 }
 
@@ -89,30 +88,39 @@ void TCustomDSListRow::SetCellBounds(TCommonDSCell* Cell, int Left, int Width) {
 }
 
 void TCustomDSListRow::LayoutStandardCells(int& Left, int& Used) {
-  if (IndentCell) {
+  if (indentCell_) {
     const int w = GetIndentWidth();
-    SetCellBounds(IndentCell, 0, w);
+    SetCellBounds(indentCell_, 0, w);
     Left = Used = w;
   }
-  if (NumberCell) {
-    SetCellBounds(NumberCell, Left, 40);
+  if (numberCell_) {
+    SetCellBounds(numberCell_, Left, 40);
     Left += 40;
     Used += 40;
   }
-  if (CheckCell) {
-    SetCellBounds(CheckCell, Left, 20);
+  if (checkCell_) {
+    SetCellBounds(checkCell_, Left, 20);
     Left += 20;
     Used += 20;
   }
   LayoutExtraCells(Left, Used);
-  if (DeleteCell) {
-    SetCellBounds(DeleteCell, Width() - 78, 78);
+  if (deleteCell_) {
+    SetCellBounds(deleteCell_, Width() - 78, 78);
     Used += 78;
   }
 }
 
 void TCustomDSListRow::LayoutNameCell(int Left, int Reserved) {
-  SetCellBounds(NameCell, Left, std::max(Width() - Reserved, 0));
+  SetCellBounds(nameCell_, Left, std::max(Width() - Reserved, 0));
+}
+
+void TCustomDSListRow::CellDeleting(TCommonDSGraphic* Item) {
+  TTextDSRow::CellDeleting(Item);
+  if (Item == indentCell_) indentCell_ = nullptr;
+  if (Item == numberCell_) numberCell_ = nullptr;
+  if (Item == checkCell_) checkCell_ = nullptr;
+  if (Item == nameCell_) nameCell_ = nullptr;
+  if (Item == deleteCell_) deleteCell_ = nullptr;
 }
 
 void TCustomDSListRow::LayoutCells(int, int) {
@@ -138,12 +146,12 @@ void TCustomDSListRow::FreeData() {
 void TCustomDSListRow::SetData(std::unique_ptr<TCustomRowData> Value) {
   data_ = std::move(Value);
   Data = data_.get();
-  if (NameCell) NameCell->SetData(Data);
+  if (nameCell_) nameCell_->SetData(Data);
 }
 
 std::unique_ptr<TCustomRowData> TCustomDSListRow::TakeData() {
   Data = nullptr;
-  if (NameCell) NameCell->SetData(nullptr);
+  if (nameCell_) nameCell_->SetData(nullptr);
   return std::move(data_);
 }
 
