@@ -57,14 +57,14 @@ void TCustomDSListRow::CreateCells() {
   if (HasIndent) {
     auto indent = MakeElement<TCommonDSCell>(this);
     indent->SetWidth(GetIndentWidth());
-    indentCell_ = add(std::move(indent));
+    Standard().Indent = add(std::move(indent));
   }
-  if (HasNumber) numberCell_ = dynamic_cast<TCustomDSListNumberCell*>(add(CreateNumberCell()));
-  if (HasCheck) checkCell_ = dynamic_cast<TCustomDSCheckCell*>(add(CreateCheckCell()));
+  if (HasNumber) Standard().Number = dynamic_cast<TCustomDSListNumberCell*>(add(CreateNumberCell()));
+  if (HasCheck) Standard().Check = dynamic_cast<TCustomDSCheckCell*>(add(CreateCheckCell()));
   std::unique_ptr<TCommonDSCell> name = CreateNameCell();
   if (auto* nameCell = dynamic_cast<TCustomDSListNameCell*>(name.get())) nameCell->NameActive = NameActionEnabled;
-  nameCell_ = dynamic_cast<TCustomDSListNameCell*>(add(std::move(name)));
-  if (HasDelete) deleteCell_ = dynamic_cast<TCustomDSDeleteCell*>(add(CreateDeleteCell()));
+  Standard().Name = dynamic_cast<TCustomDSListNameCell*>(add(std::move(name)));
+  if (HasDelete) Standard().Delete = dynamic_cast<TCustomDSDeleteCell*>(add(CreateDeleteCell()));
   CreateExtraCells();
 }
 
@@ -88,39 +88,52 @@ void TCustomDSListRow::SetCellBounds(TCommonDSCell* Cell, int Left, int Width) {
 }
 
 void TCustomDSListRow::LayoutStandardCells(int& Left, int& Used) {
-  if (indentCell_) {
+  const TStandardCells& cells = StandardOrNone();
+  if (cells.Indent) {
     const int w = GetIndentWidth();
-    SetCellBounds(indentCell_, 0, w);
+    SetCellBounds(cells.Indent, 0, w);
     Left = Used = w;
   }
-  if (numberCell_) {
-    SetCellBounds(numberCell_, Left, 40);
+  if (cells.Number) {
+    SetCellBounds(cells.Number, Left, 40);
     Left += 40;
     Used += 40;
   }
-  if (checkCell_) {
-    SetCellBounds(checkCell_, Left, 20);
+  if (cells.Check) {
+    SetCellBounds(cells.Check, Left, 20);
     Left += 20;
     Used += 20;
   }
   LayoutExtraCells(Left, Used);
-  if (deleteCell_) {
-    SetCellBounds(deleteCell_, Width() - 78, 78);
+  if (cells.Delete) {
+    SetCellBounds(cells.Delete, Width() - 78, 78);
     Used += 78;
   }
 }
 
 void TCustomDSListRow::LayoutNameCell(int Left, int Reserved) {
-  SetCellBounds(nameCell_, Left, std::max(Width() - Reserved, 0));
+  SetCellBounds(StandardOrNone().Name, Left, std::max(Width() - Reserved, 0));
 }
 
 void TCustomDSListRow::CellDeleting(TCommonDSGraphic* Item) {
   TTextDSRow::CellDeleting(Item);
-  if (Item == indentCell_) indentCell_ = nullptr;
-  if (Item == numberCell_) numberCell_ = nullptr;
-  if (Item == checkCell_) checkCell_ = nullptr;
-  if (Item == nameCell_) nameCell_ = nullptr;
-  if (Item == deleteCell_) deleteCell_ = nullptr;
+  if (!standard_) return;
+  TStandardCells& cells = *standard_;
+  if (Item == cells.Indent) cells.Indent = nullptr;
+  if (Item == cells.Number) cells.Number = nullptr;
+  if (Item == cells.Check) cells.Check = nullptr;
+  if (Item == cells.Name) cells.Name = nullptr;
+  if (Item == cells.Delete) cells.Delete = nullptr;
+}
+
+TCustomDSListRow::TStandardCells& TCustomDSListRow::Standard() {
+  if (!standard_) standard_ = std::make_unique<TStandardCells>();
+  return *standard_;
+}
+
+const TCustomDSListRow::TStandardCells& TCustomDSListRow::StandardOrNone() const {
+  static const TStandardCells none;
+  return standard_ ? *standard_ : none;
 }
 
 void TCustomDSListRow::LayoutCells(int, int) {
@@ -146,12 +159,12 @@ void TCustomDSListRow::FreeData() {
 void TCustomDSListRow::SetData(std::unique_ptr<TCustomRowData> Value) {
   data_ = std::move(Value);
   Data = data_.get();
-  if (nameCell_) nameCell_->SetData(Data);
+  if (TCustomDSListNameCell* name = StandardOrNone().Name) name->SetData(Data);
 }
 
 std::unique_ptr<TCustomRowData> TCustomDSListRow::TakeData() {
   Data = nullptr;
-  if (nameCell_) nameCell_->SetData(nullptr);
+  if (TCustomDSListNameCell* name = StandardOrNone().Name) name->SetData(nullptr);
   return std::move(data_);
 }
 

@@ -67,11 +67,11 @@ class TCustomDSListRow : public TTextDSRow {
   QString GetDataName();
 
   // The cells, made first when the row has none yet; nil when the row has no such cell.
-  TCommonDSCell* IndentCell() { return CellList() ? indentCell_ : nullptr; }
-  TCustomDSListNumberCell* NumberCell() { return CellList() ? numberCell_ : nullptr; }
-  TCustomDSCheckCell* CheckCell() { return CellList() ? checkCell_ : nullptr; }
-  TCustomDSListNameCell* NameCell() { return CellList() ? nameCell_ : nullptr; }
-  TCustomDSDeleteCell* DeleteCell() { return CellList() ? deleteCell_ : nullptr; }
+  TCommonDSCell* IndentCell() { return CellList() ? StandardOrNone().Indent : nullptr; }
+  TCustomDSListNumberCell* NumberCell() { return CellList() ? StandardOrNone().Number : nullptr; }
+  TCustomDSCheckCell* CheckCell() { return CellList() ? StandardOrNone().Check : nullptr; }
+  TCustomDSListNameCell* NameCell() { return CellList() ? StandardOrNone().Name : nullptr; }
+  TCustomDSDeleteCell* DeleteCell() { return CellList() ? StandardOrNone().Delete : nullptr; }
 
   // Forgets a standard cell that goes.
   void CellDeleting(TCommonDSGraphic* Item) override;
@@ -93,10 +93,20 @@ class TCustomDSListRow : public TTextDSRow {
   void CreateCellsOnDemand() override { CreateCells(); }
   void SetCellBounds(TCommonDSCell* Cell, int Left, int Width);
   std::unique_ptr<TCustomRowData> data_;
-  // The standard cells among Cells; nil while not made.
-  TCommonDSCell* indentCell_ = nullptr;
-  TCustomDSListNumberCell* numberCell_ = nullptr;
-  TCustomDSCheckCell* checkCell_ = nullptr;
-  TCustomDSListNameCell* nameCell_ = nullptr;
-  TCustomDSDeleteCell* deleteCell_ = nullptr;
+  // The standard cells among Cells, each nil while not there. Kept apart from the row and made
+  // with the cells: most rows of a long list never make theirs.
+  struct TStandardCells {
+    TCommonDSCell* Indent = nullptr;
+    TCustomDSListNumberCell* Number = nullptr;
+    TCustomDSCheckCell* Check = nullptr;
+    TCustomDSListNameCell* Name = nullptr;
+    TCustomDSDeleteCell* Delete = nullptr;
+  };
+  // The record, made on first use.
+  TStandardCells& Standard();
+  // The record; one with no cells while none was made.
+  const TStandardCells& StandardOrNone() const;
+
+ private:
+  std::unique_ptr<TStandardCells> standard_;
 };

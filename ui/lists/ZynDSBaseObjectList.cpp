@@ -68,14 +68,14 @@ void TZynDSBaseObjectRow::UpdateDeleteCell() {
     ~TEnd() { cells->EndUpdate(); }
   } end{Cells.get()};
   if (ShowDeleteCell && !CORBA::is_nil(GetObject())) {
-    if (!deleteCell_) {
+    if (!Standard().Delete) {
       std::unique_ptr<TCommonDSCell> cell = CreateDeleteCell();
-      deleteCell_ = dynamic_cast<TCustomDSDeleteCell*>(cell.get());
+      Standard().Delete = dynamic_cast<TCustomDSDeleteCell*>(cell.get());
       Cells->Add(std::move(cell));
     }
-  } else if (deleteCell_) {
-    TCommonDSCell* gone = deleteCell_;
-    deleteCell_ = nullptr;
+  } else if (Standard().Delete) {
+    TCommonDSCell* gone = Standard().Delete;
+    Standard().Delete = nullptr;
     Cells->Remove(gone);
   }
   UpdateCellFlags();
@@ -92,21 +92,21 @@ void TZynDSBaseObjectRow::UpdateNumberCell() {
     ~TEnd() { cells->EndUpdate(); }
   } end{Cells.get()};
   if (!ShowNumberCell) {
-    if (numberCell_) {
-      TCommonDSCell* gone = numberCell_;
-      numberCell_ = nullptr;
+    if (Standard().Number) {
+      TCommonDSCell* gone = Standard().Number;
+      Standard().Number = nullptr;
       Cells->Remove(gone);
     }
-  } else if (!numberCell_) {
+  } else if (!Standard().Number) {
     std::unique_ptr<TCommonDSCell> cell = CreateNumberCell();
-    numberCell_ = dynamic_cast<TCustomDSListNumberCell*>(cell.get());
+    Standard().Number = dynamic_cast<TCustomDSListNumberCell*>(cell.get());
     Cells->Add(std::move(cell));
   }
   UpdateCellFlags();
 }
 
 void TZynDSBaseObjectRow::UpdateNameActive() {
-  if (nameCell_) nameCell_->SetActive(NameActive);
+  if (TCustomDSListNameCell* name = StandardOrNone().Name) name->SetActive(NameActive);
 }
 
 void TZynDSBaseObjectRow::SetShowDeleteCell(bool Value) {
