@@ -380,6 +380,10 @@ int RunRenames(int argc, char** argv) {
     UserManager = ServerRoot->GetUserManager();
     const CORBA::Long session = control->OpenSession("teacher1");
     CurrentSession = FindSession(UserManager, session);
+    // As the program attaches: from now on through the session's own root (the server refuses
+    // a session's work through the anonymous root).
+    ServerRoot = CurrentSession->GetSessionRoot();
+    UserManager = ServerRoot->GetUserManager();
     CurrentUser = CurrentSession->GetUser();
 
     QElapsedTimer timer;

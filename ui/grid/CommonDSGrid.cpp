@@ -249,8 +249,8 @@ int TCommonDSGrid::FirstRowEndingBelow(int Y, int From, int To) const {
 }
 
 int TCommonDSGrid::GetContentWidth() const {
-  const TCommonDSRow* row = GetFirstRow();
-  if (!row || !row->Cells) return 0;
+  TCommonDSRow* row = GetFirstRow();
+  if (!row || !row->CellList()) return 0;
   int w = 0;
   for (int i = 0; i < row->Cells->GetCount(); ++i) {
     if (const TCommonDSGraphic* cell = row->Cells->GetItem(i)) w += cell->Width();
@@ -332,6 +332,8 @@ void TCommonDSGrid::DrawGrid() {
 }
 
 void TCommonDSGrid::PaintRow(TCommonDSRow* Row) {
+  // A row that makes its cells on demand makes them before its own paint, which may read them.
+  Row->CellList();
   Row->Paint();
   Row->DrawCells(DrawMode);
 }
@@ -372,6 +374,7 @@ void TCommonDSGrid::DrawFixedTopRows() {
   for (int i = 0; i <= LastFixedTopRow && i < GetRowCount(); ++i) {
     TCommonDSRow* row = GetRow(i);
     if (!row) continue;
+    row->CellList();
     if (PaintFixedRowBackground) row->Paint();
     row->DrawCells(DrawMode);
   }
@@ -633,6 +636,8 @@ void TCommonDSGrid::UpdateVertScrollBar() {
 void TCommonDSGrid::UpdateHorzScrollBar() {
   if (!HorzScrollBar || destroying_ || !HorzScrollBarEnabled) return;
   if (TCommonDSRow* row = GetFirstRow()) {
+    // The first row stands for all: it has its cells from here on.
+    row->CellList();
     UpdateScrollBar(HorzScrollBar, row->GetScrollingAreaWidth() - GetVertScrollBarWidth(),
                     row->GetScrollingCellsWidth());
   } else {
@@ -665,16 +670,16 @@ int TCommonDSGrid::GetVertBarBottom() const {
 }
 
 int TCommonDSGrid::GetFixedLeftWidth() const {
-  const TCommonDSRow* row = GetFirstRow();
-  if (!row || !row->Cells || LastFixedLeftColumn < 0) return 0;
+  TCommonDSRow* row = GetFirstRow();
+  if (!row || LastFixedLeftColumn < 0 || !row->CellList()) return 0;
   const TCommonDSGraphic* cell = row->Cells->GetItem(LastFixedLeftColumn);
   return cell ? cell->Bounds().Right : 0;
 }
 
 int TCommonDSGrid::GetHorzBarRight() const {
   int right = width() - GetVertScrollBarWidth();
-  const TCommonDSRow* row = GetFirstRow();
-  if (row && row->Cells && FirstFixedRightColumn >= 0) {
+  TCommonDSRow* row = GetFirstRow();
+  if (row && FirstFixedRightColumn >= 0 && row->CellList()) {
     for (int i = FirstFixedRightColumn; i < row->Cells->GetCount(); ++i) {
       if (const TCommonDSGraphic* cell = row->Cells->GetItem(i)) right -= cell->Width();
     }
@@ -736,7 +741,7 @@ TCommonDSCell* TCommonDSGrid::FindDeepestCell(TCommonDSCell* Cell, const QPoint&
 
 TCommonDSCell* TCommonDSGrid::CellAtPos(const QPoint& Point, bool VisibleOnly) {
   TCommonDSRow* row = RowAtPos(Point, VisibleOnly);
-  if (!row || !row->Cells) return nullptr;
+  if (!row || !row->CellList()) return nullptr;
   auto* cell = static_cast<TCommonDSCell*>(row->Cells->ItemAtPos(Point, VisibleOnly));
   return FindDeepestCell(cell, Point);
 }

@@ -9,12 +9,29 @@
 
 #include <algorithm>
 
-TCommonDSRow::TCommonDSRow(TCommonDSGrid* Grid) : TCommonDSGraphic(nullptr) {
+TCommonDSRow::TCommonDSRow(TCommonDSGrid* Grid, bool CellsOnDemand) : TCommonDSGraphic(nullptr) {
   if (!Grid) return;
   this->Grid = Grid;
   Canvas = Grid->BitmapCanvas();
+  if (CellsOnDemand) {
+    cellsOnDemand_ = true;
+    return;
+  }
   Cells = std::make_unique<TDSCellList>(this);
   Cells->RowsOwnList = true;
+}
+
+void TCommonDSRow::MakeCellsOnDemand() {
+  if (Destroying()) return;
+  cellsOnDemand_ = false;
+  Cells = std::make_unique<TDSCellList>(this);
+  Cells->RowsOwnList = true;
+  makingCells_ = true;
+  struct TEnd {
+    bool& making;
+    ~TEnd() { making = false; }
+  } end{makingCells_};
+  CreateCellsOnDemand();
 }
 
 TCommonDSRow::~TCommonDSRow() {
@@ -62,6 +79,7 @@ void TCommonDSRow::StoredHeightChanged() {
 }
 
 void TCommonDSRow::CellListChanged(TCommonDSGraphicList* Sender, int Index, TCommonDSGraphic* Item, int Operation) {
+  if (makingCells_) return;
   OnCellsChanged(Sender, Index, Item, Operation);
   if (inRowList_ && Grid && Grid->Rows) Grid->Rows->RowCellsChanged(Sender, Index, Item, Operation);
 }
@@ -125,7 +143,7 @@ int TCommonDSRow::GetScrollingAreaWidth() const {
 }
 
 void TCommonDSRow::DrawCells(int Mode) {
-  if (!Cells) return;
+  if (!CellList()) return;
   if (Mode == 0) DrawCellRange(0, Cells->GetCount() - 1);
   else if (Mode == 1 && Grid) DrawCellRange(Grid->LastFixedLeftColumn, Grid->FirstFixedRightColumn);
 }

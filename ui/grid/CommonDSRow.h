@@ -12,8 +12,10 @@ class TDSCellList;
 // A row of a grid: owns its cells, lays them out side by side from x = 0 of the grid.
 class TCommonDSRow : public TCommonDSGraphic {
  public:
-  // With a grid: stores it, takes the grid's bitmap canvas and creates Cells.
-  explicit TCommonDSRow(TCommonDSGrid* Grid);
+  // With a grid: stores it, takes the grid's bitmap canvas and creates Cells; with
+  // CellsOnDemand, Cells stays nil until CellList first asks for it (a row of a long list that
+  // is never seen never holds cells).
+  explicit TCommonDSRow(TCommonDSGrid* Grid, bool CellsOnDemand = false);
   // Unless the grid itself is going, clears the grid's references to the row and its cells.
   ~TCommonDSRow() override;
 
@@ -37,26 +39,48 @@ class TCommonDSRow : public TCommonDSGraphic {
   int GetScrollingCellsWidth() const;
   int GetScrollingAreaWidth() const;
   // A cell of the row's own list is being deleted: clears the grid's references to it.
-  void CellDeleting(TCommonDSGraphic* Item);
+  virtual void CellDeleting(TCommonDSGraphic* Item);
+
+  // The cells, made now when the row makes them on demand and has none yet (nil only for a
+  // row without a grid). Cells itself stays nil until then.
+  TDSCellList* CellList() {
+    if (!Cells && cellsOnDemand_) MakeCellsOnDemand();
+    return Cells.get();
+  }
 
   // The vertical scroll position the row's bounds (and its cells') read with.
   int AppliedVertOffset() const { return VertOffset(); }
 
   int HScrollPos = 0;
-  TDSEvent<TCommonDSGraphicList*, int, TCommonDSGraphic*, int> OnCellsChanged;
   bool Selectable = false;
+
+ private:
+  // The flags stand beside Selectable, in what would be padding: a grid may hold a hundred
+  // thousand rows.
+  // Added to the grid's rows (which hear of changes to its cells).
+  bool inRowList_ = false;
+  // Whether the grid's vertical scroll position applied when the bounds were last set.
+  bool scrolls_ = false;
+  // Cells are to be made by CellList.
+  bool cellsOnDemand_ = false;
+  // CreateCellsOnDemand is running.
+  bool makingCells_ = false;
+
+ public:
+  TDSEvent<TCommonDSGraphicList*, int, TCommonDSGraphic*, int> OnCellsChanged;
   TCommonDSGrid* Grid = nullptr;
   std::unique_ptr<TDSCellList> Cells;
 
  protected:
   int VertOffset() const override;
   void StoredHeightChanged() override;
+  // Fills the new Cells of a row that makes them on demand; nothing here.
+  virtual void CreateCellsOnDemand() {}
 
  private:
+  // Cells made late are not a change to the grid: the grid laid the row out without them.
+  void MakeCellsOnDemand();
+
   friend class TCommonDSGrid;
   friend class TDSRowList;
-  // Added to the grid's rows (which hear of changes to its cells).
-  bool inRowList_ = false;
-  // Whether the grid's vertical scroll position applied when the bounds were last set.
-  bool scrolls_ = false;
 };

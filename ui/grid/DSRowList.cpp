@@ -40,7 +40,7 @@ TCommonDSGraphic* TDSRowList::ItemAtPos(const QPoint& Point, bool VisibleOnly) {
 
 void TDSRowList::ItemAdding(TCommonDSGraphic* Item) {
   auto* row = static_cast<TCommonDSRow*>(Item);
-  if (row->Cells) row->inRowList_ = true;
+  if (row->Cells || row->cellsOnDemand_) row->inRowList_ = true;
 }
 
 void TDSRowList::ListChanged(int Index, TCommonDSGraphic* Item, int Operation) {

@@ -8,7 +8,7 @@ class TTextDSGrid;
 // A row of a text grid; it and its cells draw with the grid's text painter.
 class TTextDSRow : public TCommonDSRow {
  public:
-  explicit TTextDSRow(TTextDSGrid* Grid);
+  explicit TTextDSRow(TTextDSGrid* Grid, bool CellsOnDemand = false);
 
   TOV_RTTextPainter* TextPainter = nullptr;
 };

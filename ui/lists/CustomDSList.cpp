@@ -283,7 +283,7 @@ void TCustomDSList::ArrowKeyDown(int& Key, TDSShiftState Shift) {
   // A row that cannot be selected stops the move.
   if (!row || !row->IsSelectable()) return;
   TCommonDSGrid::TLiveRef ref(this, row);
-  if (row->Cells && row->Cells->GetCount() > 0) SetCurrentCell(row->Cells->GetCell(0));
+  if (TDSCellList* cells = row->CellList(); cells && cells->GetCount() > 0) SetCurrentCell(cells->GetCell(0));
   // The band follows the move, as a press on the row would.
   if (ref) SetCurrentRow(row);
 }

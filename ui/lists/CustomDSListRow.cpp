@@ -10,7 +10,7 @@
 #include <QPainter>
 
 TCustomDSListRow::TCustomDSListRow(TCustomDSList* List, std::unique_ptr<TCustomRowData> Data)
-    : TTextDSRow(List), List(List), Data(Data.get()), data_(std::move(Data)) {}
+    : TTextDSRow(List, true), List(List), Data(Data.get()), data_(std::move(Data)) {}
 
 TCustomDSListRow::~TCustomDSListRow() { FreeData(); }
 
@@ -18,7 +18,6 @@ void TCustomDSListRow::AfterConstruction() {
   TTextDSRow::AfterConstruction();
   UpdateCellFlags();
   NameActionEnabled = true;
-  CreateCells();
   SetSelectable(true);
 }
 
@@ -58,14 +57,14 @@ void TCustomDSListRow::CreateCells() {
   if (HasIndent) {
     auto indent = MakeElement<TCommonDSCell>(this);
     indent->SetWidth(GetIndentWidth());
-    IndentCell = add(std::move(indent));
+    Standard().Indent = add(std::move(indent));
   }
-  if (HasNumber) NumberCell = dynamic_cast<TCustomDSListNumberCell*>(add(CreateNumberCell()));
-  if (HasCheck) CheckCell = dynamic_cast<TCustomDSCheckCell*>(add(CreateCheckCell()));
+  if (HasNumber) Standard().Number = dynamic_cast<TCustomDSListNumberCell*>(add(CreateNumberCell()));
+  if (HasCheck) Standard().Check = dynamic_cast<TCustomDSCheckCell*>(add(CreateCheckCell()));
   std::unique_ptr<TCommonDSCell> name = CreateNameCell();
   if (auto* nameCell = dynamic_cast<TCustomDSListNameCell*>(name.get())) nameCell->NameActive = NameActionEnabled;
-  NameCell = dynamic_cast<TCustomDSListNameCell*>(add(std::move(name)));
-  if (HasDelete) DeleteCell = dynamic_cast<TCustomDSDeleteCell*>(add(CreateDeleteCell()));
+  Standard().Name = dynamic_cast<TCustomDSListNameCell*>(add(std::move(name)));
+  if (HasDelete) Standard().Delete = dynamic_cast<TCustomDSDeleteCell*>(add(CreateDeleteCell()));
   CreateExtraCells();
 }
 
@@ -89,30 +88,52 @@ void TCustomDSListRow::SetCellBounds(TCommonDSCell* Cell, int Left, int Width) {
 }
 
 void TCustomDSListRow::LayoutStandardCells(int& Left, int& Used) {
-  if (IndentCell) {
+  const TStandardCells& cells = StandardOrNone();
+  if (cells.Indent) {
     const int w = GetIndentWidth();
-    SetCellBounds(IndentCell, 0, w);
+    SetCellBounds(cells.Indent, 0, w);
     Left = Used = w;
   }
-  if (NumberCell) {
-    SetCellBounds(NumberCell, Left, 40);
+  if (cells.Number) {
+    SetCellBounds(cells.Number, Left, 40);
     Left += 40;
     Used += 40;
   }
-  if (CheckCell) {
-    SetCellBounds(CheckCell, Left, 20);
+  if (cells.Check) {
+    SetCellBounds(cells.Check, Left, 20);
     Left += 20;
     Used += 20;
   }
   LayoutExtraCells(Left, Used);
-  if (DeleteCell) {
-    SetCellBounds(DeleteCell, Width() - 78, 78);
+  if (cells.Delete) {
+    SetCellBounds(cells.Delete, Width() - 78, 78);
     Used += 78;
   }
 }
 
 void TCustomDSListRow::LayoutNameCell(int Left, int Reserved) {
-  SetCellBounds(NameCell, Left, std::max(Width() - Reserved, 0));
+  SetCellBounds(StandardOrNone().Name, Left, std::max(Width() - Reserved, 0));
+}
+
+void TCustomDSListRow::CellDeleting(TCommonDSGraphic* Item) {
+  TTextDSRow::CellDeleting(Item);
+  if (!standard_) return;
+  TStandardCells& cells = *standard_;
+  if (Item == cells.Indent) cells.Indent = nullptr;
+  if (Item == cells.Number) cells.Number = nullptr;
+  if (Item == cells.Check) cells.Check = nullptr;
+  if (Item == cells.Name) cells.Name = nullptr;
+  if (Item == cells.Delete) cells.Delete = nullptr;
+}
+
+TCustomDSListRow::TStandardCells& TCustomDSListRow::Standard() {
+  if (!standard_) standard_ = std::make_unique<TStandardCells>();
+  return *standard_;
+}
+
+const TCustomDSListRow::TStandardCells& TCustomDSListRow::StandardOrNone() const {
+  static const TStandardCells none;
+  return standard_ ? *standard_ : none;
 }
 
 void TCustomDSListRow::LayoutCells(int, int) {
@@ -138,12 +159,12 @@ void TCustomDSListRow::FreeData() {
 void TCustomDSListRow::SetData(std::unique_ptr<TCustomRowData> Value) {
   data_ = std::move(Value);
   Data = data_.get();
-  if (NameCell) NameCell->SetData(Data);
+  if (TCustomDSListNameCell* name = StandardOrNone().Name) name->SetData(Data);
 }
 
 std::unique_ptr<TCustomRowData> TCustomDSListRow::TakeData() {
   Data = nullptr;
-  if (NameCell) NameCell->SetData(nullptr);
+  if (TCustomDSListNameCell* name = StandardOrNone().Name) name->SetData(nullptr);
   return std::move(data_);
 }
 

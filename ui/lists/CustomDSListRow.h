@@ -17,6 +17,10 @@ class TCustomDSListNumberCell;
 // A row of the list grid, 27 pixels high, for one data object it owns: an optional indent,
 // the number, an optional check box, the name, the delete button and room for extra cells of
 // derived rows. Grey (0x959595) while selected. Made with MakeElement.
+//
+// The cells are made when first needed (the row painted or hit, a cell asked for), not with
+// the row: a list of a hundred thousand rows shows a few dozen, and three cell objects a row
+// would be most of its memory and of the time to fill it.
 class TCustomDSListRow : public TTextDSRow {
  public:
   TCustomDSListRow(TCustomDSList* List, std::unique_ptr<TCustomRowData> Data);
@@ -28,7 +32,7 @@ class TCustomDSListRow : public TTextDSRow {
   virtual bool HasIndentCell() { return false; }
   virtual bool HasNumberCell() { return true; }
   virtual bool HasCheckCell() { return false; }
-  // Reads the four flags again; the cells stay as they are.
+  // Reads the four flags again; cells already made stay as they are.
   virtual void UpdateCellFlags();
   // 0x959595 while selected, else the list's colour.
   virtual std::uint32_t GetRowColor();
@@ -36,6 +40,7 @@ class TCustomDSListRow : public TTextDSRow {
   virtual void DrawDecoration() {}
   // The bounds inset by 1.
   virtual void GetInnerRect(TDSRect& Rect);
+  // Adds the cells the flags ask for to the new Cells (CellList makes it and calls this).
   virtual void CreateCells();
   virtual void CreateExtraCells() {}
   virtual std::unique_ptr<TCommonDSCell> CreateNumberCell();
@@ -61,6 +66,15 @@ class TCustomDSListRow : public TTextDSRow {
   // The data's name; empty without data.
   QString GetDataName();
 
+  // The cells, made first when the row has none yet; nil when the row has no such cell.
+  TCommonDSCell* IndentCell() { return CellList() ? StandardOrNone().Indent : nullptr; }
+  TCustomDSListNumberCell* NumberCell() { return CellList() ? StandardOrNone().Number : nullptr; }
+  TCustomDSCheckCell* CheckCell() { return CellList() ? StandardOrNone().Check : nullptr; }
+  TCustomDSListNameCell* NameCell() { return CellList() ? StandardOrNone().Name : nullptr; }
+  TCustomDSDeleteCell* DeleteCell() { return CellList() ? StandardOrNone().Delete : nullptr; }
+
+  // Forgets a standard cell that goes.
+  void CellDeleting(TCommonDSGraphic* Item) override;
   void LayoutCells(int From, int To) override;
   void UpdateHeight() override { SetHeight(27); }
   void Paint() override;
@@ -69,11 +83,6 @@ class TCustomDSListRow : public TTextDSRow {
   TCustomRowData* Data = nullptr;
   bool HasDelete = false, HasNumber = false, HasCheck = false, HasIndent = false;
   bool NameActionEnabled = true;
-  TCommonDSCell* IndentCell = nullptr;
-  TCustomDSListNumberCell* NumberCell = nullptr;
-  TCustomDSCheckCell* CheckCell = nullptr;
-  TCustomDSListNameCell* NameCell = nullptr;
-  TCustomDSDeleteCell* DeleteCell = nullptr;
   TDSEvent<TCommonDSRow*> OnDeleteRow;
   TDSEvent<TCommonDSRow*> OnNameClick;
   TDSEvent<TCommonDSRow*> OnNameDblClick;
@@ -81,6 +90,23 @@ class TCustomDSListRow : public TTextDSRow {
  protected:
   // Flags, cells, selectable.
   void AfterConstruction() override;
+  void CreateCellsOnDemand() override { CreateCells(); }
   void SetCellBounds(TCommonDSCell* Cell, int Left, int Width);
   std::unique_ptr<TCustomRowData> data_;
+  // The standard cells among Cells, each nil while not there. Kept apart from the row and made
+  // with the cells: most rows of a long list never make theirs.
+  struct TStandardCells {
+    TCommonDSCell* Indent = nullptr;
+    TCustomDSListNumberCell* Number = nullptr;
+    TCustomDSCheckCell* Check = nullptr;
+    TCustomDSListNameCell* Name = nullptr;
+    TCustomDSDeleteCell* Delete = nullptr;
+  };
+  // The record, made on first use.
+  TStandardCells& Standard();
+  // The record; one with no cells while none was made.
+  const TStandardCells& StandardOrNone() const;
+
+ private:
+  std::unique_ptr<TStandardCells> standard_;
 };

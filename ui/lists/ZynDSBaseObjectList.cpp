@@ -44,50 +44,69 @@ IBaseObject_ptr TZynDSBaseObjectRow::GetObject() const {
   return data ? data->Object.in() : IBaseObject::_nil();
 }
 
+void TZynDSBaseObjectRow::CreateCells() {
+  // In the order the requests add them to a row made with its cells: the base cells, then the
+  // delete cell (the list asks when it takes the row), then the number cell.
+  const bool hasDelete = HasDelete, hasNumber = HasNumber;
+  HasDelete = HasNumber = false;
+  TCustomDSListRow::CreateCells();
+  HasDelete = hasDelete;
+  HasNumber = hasNumber;
+  if (ShowDeleteCell) UpdateDeleteCell();
+  if (ShowNumberCell) UpdateNumberCell();
+  if (nameActiveSet_) UpdateNameActive();
+}
+
 void TZynDSBaseObjectRow::UpdateDeleteCell() {
-  if (!Cells) return;
+  if (!Cells) {
+    UpdateCellFlags();
+    return;
+  }
   Cells->BeginUpdate();
   struct TEnd {
     TDSCellList* cells;
     ~TEnd() { cells->EndUpdate(); }
   } end{Cells.get()};
   if (ShowDeleteCell && !CORBA::is_nil(GetObject())) {
-    if (!DeleteCell) {
+    if (!Standard().Delete) {
       std::unique_ptr<TCommonDSCell> cell = CreateDeleteCell();
-      DeleteCell = dynamic_cast<TCustomDSDeleteCell*>(cell.get());
+      Standard().Delete = dynamic_cast<TCustomDSDeleteCell*>(cell.get());
       Cells->Add(std::move(cell));
     }
-  } else if (DeleteCell) {
-    TCommonDSCell* gone = DeleteCell;
-    DeleteCell = nullptr;
+  } else if (Standard().Delete) {
+    TCommonDSCell* gone = Standard().Delete;
+    Standard().Delete = nullptr;
     Cells->Remove(gone);
   }
   UpdateCellFlags();
 }
 
 void TZynDSBaseObjectRow::UpdateNumberCell() {
-  if (!Cells) return;
+  if (!Cells) {
+    UpdateCellFlags();
+    return;
+  }
   Cells->BeginUpdate();
   struct TEnd {
     TDSCellList* cells;
     ~TEnd() { cells->EndUpdate(); }
   } end{Cells.get()};
   if (!ShowNumberCell) {
-    if (NumberCell) {
-      TCommonDSCell* gone = NumberCell;
-      NumberCell = nullptr;
+    if (Standard().Number) {
+      TCommonDSCell* gone = Standard().Number;
+      Standard().Number = nullptr;
       Cells->Remove(gone);
     }
-  } else if (!NumberCell) {
+  } else if (!Standard().Number) {
     std::unique_ptr<TCommonDSCell> cell = CreateNumberCell();
-    NumberCell = dynamic_cast<TCustomDSListNumberCell*>(cell.get());
+    Standard().Number = dynamic_cast<TCustomDSListNumberCell*>(cell.get());
     Cells->Add(std::move(cell));
   }
   UpdateCellFlags();
 }
 
 void TZynDSBaseObjectRow::UpdateNameActive() {
-  if (NameCell) NameCell->SetActive(NameActive);
+  if (TCustomDSListNameCell* name = StandardOrNone().Name) name->SetActive(NameActive);
 }
 
 void TZynDSBaseObjectRow::SetShowDeleteCell(bool Value) {
@@ -102,6 +121,7 @@ void TZynDSBaseObjectRow::SetShowNumberCell(bool Value) {
 
 void TZynDSBaseObjectRow::SetNameActive(bool Value) {
   NameActive = Value;
+  nameActiveSet_ = true;
   UpdateNameActive();
 }
 
@@ -198,7 +218,8 @@ void TZynDSBaseObjectList::ObjectChanged(const TClientNotifyInfo& Info) {
   // The row stays and takes the object again (its data forgets the kept name); it moves to
   // its new place in name order, and only the rows it passes move with it.
   data->SetObject(object);
-  if (row->NameCell) row->NameCell->SetData(data);
+  // A row whose cells are not made yet makes its name cell from the data when it does.
+  if (row->Cells && row->NameCell()) row->NameCell()->SetData(data);
   const int to = ResortRow(at);
   // The same object keeps its ID; anything else makes the index again.
   if (data->ObjectID == id) Index.MoveRow(at, to);

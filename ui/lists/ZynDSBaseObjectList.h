@@ -43,7 +43,8 @@ class TZynDSBODeleteCell : public TCustomDSDeleteCell {
 };
 
 // A row of a server object, 21 pixels high; the number and delete cells come and go on
-// request (the delete cell only for a row that holds an object).
+// request (the delete cell only for a row that holds an object). Requests before the cells
+// are made are kept for when they are.
 class TZynDSBaseObjectRow : public TCustomDSListRow {
  public:
   using TCustomDSListRow::TCustomDSListRow;
@@ -52,6 +53,8 @@ class TZynDSBaseObjectRow : public TCustomDSListRow {
   virtual void UpdateDeleteCell();
   virtual void UpdateNameActive();
 
+  // The base cells, the delete cell only with an object, the name's link state once set.
+  void CreateCells() override;
   bool HasDeleteCell() override { return ShowDeleteCell; }
   bool HasNumberCell() override { return ShowNumberCell; }
   std::unique_ptr<TCommonDSCell> CreateDeleteCell() override;
@@ -67,6 +70,10 @@ class TZynDSBaseObjectRow : public TCustomDSListRow {
   bool ShowDeleteCell = false;
   bool ShowNumberCell = false;
   bool NameActive = false;
+
+ private:
+  // SetNameActive was called: cells made later take NameActive.
+  bool nameActiveSet_ = false;
 };
 
 // Sorts row data by lower-cased name (code page 1251, byte by byte) in place.

@@ -9,7 +9,7 @@
 TDSEGCommonRow::~TDSEGCommonRow() { FreeData(); }
 
 void TDSEGCommonRow::GetInnerRect(TDSRect& Rect) {
-  TCommonDSGraphic* last = Cells && Cells->GetCount() > 0 ? Cells->GetItem(Cells->GetCount() - 1) : nullptr;
+  TCommonDSGraphic* last = CellList() && Cells->GetCount() > 0 ? Cells->GetItem(Cells->GetCount() - 1) : nullptr;
   if (!last) {
     TCustomDSListRow::GetInnerRect(Rect);
     return;

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -56,7 +57,9 @@ std::vector<TRowPlace> PlacesOf(TCustomDSList& List) {
   std::vector<TRowPlace> places;
   for (int i = 0; i < List.GetRowCount(); ++i) {
     TRowPlace place{List.GetRow(i), List.GetRow(i)->Bounds(), {}};
-    for (int c = 0; c < place.row->Cells->GetCount(); ++c) place.cells.push_back(place.row->Cells->GetCell(c)->Bounds());
+    // Asking makes the cells of rows not shown yet: their places are compared too.
+    TDSCellList* cells = place.row->CellList();
+    for (int c = 0; c < cells->GetCount(); ++c) place.cells.push_back(cells->GetCell(c)->Bounds());
     places.push_back(place);
   }
   return places;
@@ -235,17 +238,45 @@ TEST_F(BaseObjectListTest, TheDeleteHintShowsOnlyOnTheSelectedRow) {
   ASSERT_TRUE(WaitForNames({"Все", "Астрономия"}));
   auto* all = dynamic_cast<TZynDSBaseObjectRow*>(list.GetRow(0));
   auto* row = dynamic_cast<TZynDSBaseObjectRow*>(list.GetRow(1));
-  EXPECT_EQ(all->DeleteCell, nullptr) << "the leading row holds no object";
-  ASSERT_NE(row->DeleteCell, nullptr);
+  EXPECT_EQ(all->DeleteCell(), nullptr) << "the leading row holds no object";
+  ASSERT_NE(row->DeleteCell(), nullptr);
   EXPECT_EQ(row->Height(), 21);
   QString hint;
-  row->DeleteCell->GetHint(hint);
+  row->DeleteCell()->GetHint(hint);
   EXPECT_TRUE(hint.isEmpty());
   list.SetCurrentRow(row);
-  row->DeleteCell->GetHint(hint);
+  row->DeleteCell()->GetHint(hint);
   EXPECT_EQ(hint, QStringLiteral("Удалить"));
   list.SetShowDeleteCells(false);
-  EXPECT_EQ(row->DeleteCell, nullptr);
+  EXPECT_EQ(row->DeleteCell(), nullptr);
+}
+
+// A row out of sight makes its cells late: what was asked of its cells before (number, delete
+// button, link state) holds for them, as for a row that had its cells all along.
+TEST_F(BaseObjectListTest, RequestsMadeBeforeARowHasCellsHoldForItsCells) {
+  TDisciplineList& list = MakeList(true);
+  list.SetShowDeleteCells(true);
+  NewDiscipline("Астрономия");
+  NewDiscipline("Ботаника");
+  ASSERT_TRUE(WaitForNames({"Все", "Астрономия", "Ботаника"}));
+  auto* early = dynamic_cast<TZynDSBaseObjectRow*>(list.GetRow(1));
+  auto* late = dynamic_cast<TZynDSBaseObjectRow*>(list.GetRow(2));
+  ASSERT_NE(early->CellList(), nullptr);
+  ASSERT_FALSE(late->Cells) << "never shown nor asked for";
+  list.SetShowNumberCells(true);
+  list.SetNameActive(false);
+  auto kinds = [](TZynDSBaseObjectRow* Row) {
+    std::vector<std::string> names;
+    for (int i = 0; i < Row->CellList()->GetCount(); ++i) names.push_back(typeid(*Row->Cells->GetCell(i)).name());
+    return names;
+  };
+  ASSERT_NE(late->NumberCell(), nullptr);
+  ASSERT_NE(late->DeleteCell(), nullptr);
+  EXPECT_FALSE(late->NameCell()->Active);
+  EXPECT_FALSE(early->NameCell()->Active);
+  EXPECT_EQ(kinds(late), kinds(early));
+  EXPECT_EQ(late->NumberCell()->Bounds().Left, early->NumberCell()->Bounds().Left);
+  EXPECT_EQ(late->NameCell()->Bounds().Width(), early->NameCell()->Bounds().Width());
 }
 
 TEST_F(BaseObjectListTest, AChangeRecordMovesOnlyItsRowToItsPlaceAndTheRowsItPasses) {

@@ -67,14 +67,13 @@ TEST(LibraryGrid, TheInnerRectangleEndsAtTheLastCellOrFollowsTheListRowWithoutCe
   const TDSRect b = row->Bounds();
   TDSRect inner;
   row->GetInnerRect(inner);
-  const TCommonDSGraphic* last = row->Cells->GetItem(row->Cells->GetCount() - 1);
+  TDSCellList* cells = row->CellList();
+  ASSERT_NE(cells, nullptr);
+  const TCommonDSGraphic* last = cells->GetItem(cells->GetCount() - 1);
   EXPECT_EQ(inner, (TDSRect{b.Left + 1, b.Top + 1, last->Bounds().Right + 1, b.Bottom - 2}));
 
-  row->NameCell = nullptr;
-  row->NumberCell = nullptr;
-  row->DeleteCell = nullptr;
-  row->IndentCell = nullptr;
-  row->Cells->Clear();
+  cells->Clear();
+  EXPECT_EQ(row->NameCell(), nullptr) << "the row forgets the cells that went";
   row->GetInnerRect(inner);
   EXPECT_EQ(inner, (TDSRect{b.Left + 1, b.Top + 1, b.Right - 1, b.Bottom - 1}));
 }

@@ -4,6 +4,7 @@
 #include "lists/CustomDSListCells.h"
 
 #include "grid/DSCellList.h"
+#include "grid/DSScrollBar.h"
 
 #include <QTest>
 
@@ -86,9 +87,9 @@ TEST(ListRows, InsertAtTheLastIndexAppendsAndLaysTheRowOut) {
   EXPECT_EQ(row->Bounds().Top, 2 * 27);
   EXPECT_EQ(row->Height(), 27);
   auto* listRow = dynamic_cast<TCustomDSListRow*>(row);
-  EXPECT_EQ(listRow->NameCell->Bounds().Top, 2 * 27) << "its cells laid out too";
-  EXPECT_EQ(listRow->NameCell->Bounds().Left, 40);
-  EXPECT_EQ(listRow->NameCell->Width(), 400 - 40 - 78);
+  EXPECT_EQ(listRow->NameCell()->Bounds().Top, 2 * 27) << "its cells laid out too";
+  EXPECT_EQ(listRow->NameCell()->Bounds().Left, 40);
+  EXPECT_EQ(listRow->NameCell()->Width(), 400 - 40 - 78);
 }
 
 TEST(ListMouse, ARightPressWithoutAllowAnyButtonDoesNotEvenFocus) {
@@ -118,7 +119,7 @@ TEST(ListMouse, ADoubleClickRunsDblClickAtOnTheSecondPressAndClickAtOnItsRelease
   list->SetOnNameClick([&](TCommonDSRow*) { log.push_back("click"); });
   list->SetOnNameDblClick([&](TCommonDSRow*) { log.push_back("double"); });
   TDSRect r;
-  dynamic_cast<TCustomDSListRow*>(list->GetRow(0))->NameCell->GetActionRect(r);
+  dynamic_cast<TCustomDSListRow*>(list->GetRow(0))->NameCell()->GetActionRect(r);
   const int x = r.Left + 2, y = (r.Top + r.Bottom) / 2;
   list->MouseDown(mbLeft, ssLeft, x, y);
   EXPECT_TRUE(log.empty());
@@ -132,7 +133,7 @@ TEST(ListMouse, ADoubleClickRunsDblClickAtOnTheSecondPressAndClickAtOnItsRelease
 
 TEST(ListMouse, AHandOverAClickableNameOnly) {
   auto list = ListOf({QStringLiteral("Физика")});
-  TCustomDSListNameCell* cell = dynamic_cast<TCustomDSListRow*>(list->GetRow(0))->NameCell;
+  TCustomDSListNameCell* cell = dynamic_cast<TCustomDSListRow*>(list->GetRow(0))->NameCell();
   TDSRect r;
   cell->GetActionRect(r);
   list->MouseMove(0, r.Left + 2, r.Top + 2);
@@ -179,7 +180,7 @@ TEST(ListSort, SortingExchangesTheDataNotTheRows) {
   for (int i = 0; i < list->GetRowCount(); ++i) {
     EXPECT_EQ(list->GetRow(i), rows[size_t(i)]);
     auto* row = dynamic_cast<TCustomDSListRow*>(list->GetRow(i));
-    EXPECT_EQ(row->NameCell->Data, row->Data) << "the name cell follows its row's data";
+    EXPECT_EQ(row->NameCell()->Data, row->Data) << "the name cell follows its row's data";
   }
 }
 
@@ -204,6 +205,52 @@ TEST(ListRows, RefreshBuildsRowsFromRowDataAndClearRowsFreesWhatNoRowTook) {
   EXPECT_EQ(changes, 3);
   // Loaded but never turned into rows: the list frees it (AddressSanitizer would see a leak).
   list->LoadData();
+}
+
+// Rows of a long list make their cells when shown, hit or asked for; a list painted from such
+// rows looks as one whose rows all had their cells from the start.
+TEST(ListRows, RowsOutOfSightHoldNoCellsUntilShownAndThenPaintAsAlways) {
+  QStringList names;
+  for (int i = 0; i < 600; ++i) names << QStringLiteral("Предмет %1, класс %2").arg(i, 3, 10, QChar('0')).arg(i % 11 + 1);
+  auto lazy = ListOf(names);
+  auto eager = ListOf(names);
+  for (int i = 0; i < eager->GetRowCount(); ++i) ASSERT_NE(eager->GetRow(i)->CellList(), nullptr);
+  lazy->SetCurrentRow(lazy->GetRow(0));
+  eager->SetCurrentRow(eager->GetRow(0));
+  EXPECT_EQ(Picture(*lazy), Picture(*eager));
+  EXPECT_TRUE(lazy->GetRow(5)->Cells) << "a row in sight has its cells";
+  EXPECT_FALSE(lazy->GetRow(300)->Cells) << "a row out of sight holds none";
+
+  // Scrolled to rows never shown, after the rows moved (a sort exchanges their data) and after
+  // the width changed: the late cells stand where the row does.
+  for (auto* list : {lazy.get(), eager.get()}) {
+    list->SortPending = true;
+    list->SortRows();
+    list->SetBounds(0, 0, 380, 300);
+    list->Resize();
+    list->VertScrollBar->SetPosition(400 * 27 + 5);
+    list->SetCurrentRow(list->GetRow(405));
+  }
+  EXPECT_FALSE(lazy->GetRow(520)->Cells);
+  EXPECT_EQ(Picture(*lazy), Picture(*eager));
+
+  // Asked for out of sight: laid out in the row.
+  auto* row = dynamic_cast<TCustomDSListRow*>(lazy->GetRow(550));
+  TCustomDSListNameCell* name = row->NameCell();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->Bounds().Top, row->Bounds().Top);
+  EXPECT_EQ(name->Bounds().Left, 40);
+  EXPECT_EQ(name->Width(), row->Width() - 40 - 78);
+  EXPECT_EQ(name->Data, row->Data);
+  EXPECT_EQ(row->DeleteCell()->Bounds().Left, row->Width() - 78);
+
+  // A press on a row shown by the bar alone finds its cell.
+  lazy->VertScrollBar->SetPosition(560 * 27);
+  TCommonDSRow* pressed = lazy->GetRow(561);
+  ASSERT_FALSE(pressed->Cells);
+  TCommonDSCell* cell = lazy->CellAtClientPos(QPoint(200, pressed->Bounds().Top + 5));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell, dynamic_cast<TCustomDSListRow*>(pressed)->NameCell());
 }
 
 }  // namespace

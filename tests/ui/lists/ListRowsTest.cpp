@@ -36,7 +36,7 @@ TEST(ListNameCell, AWideNameIsShortenedAndHintsTheFullName) {
     SCOPED_TRACE(c.name);
     const QString name = QString::fromUtf8(c.name);
     auto list = ListOf({name}, 300);
-    TCustomDSListNameCell* cell = RowAt(*list, 0)->NameCell;
+    TCustomDSListNameCell* cell = RowAt(*list, 0)->NameCell();
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(!cell->ShortText().isEmpty(), c.shortened);
     QString hint;
@@ -75,7 +75,7 @@ TEST(ListNameCell, AnInactiveNameIsBlackPlainAndIgnoresClicks) {
     SCOPED_TRACE(c.name);
     TCustomDSListRow* row = RowAt(*list, 0);
     list->SetCurrentRow(c.selected ? row : nullptr);
-    TCustomDSListNameCell* cell = row->NameCell;
+    TCustomDSListNameCell* cell = row->NameCell();
     cell->SetActive(c.active);
     cell->PrepareFont();
     EXPECT_EQ(cell->TextPainter->FontColor, c.color);
@@ -92,9 +92,9 @@ TEST(ListNumberCell, RowThreeShows3Grey15PixelsFromTheLeftAndWhiteWhenSelected) 
   auto list = ListOf({QStringLiteral("а"), QStringLiteral("б"), QStringLiteral("в"), QStringLiteral("г")});
   TCustomDSListRow* row = RowAt(*list, 2);
   QString text;
-  row->NumberCell->GetNumberText(text);
+  row->NumberCell()->GetNumberText(text);
   EXPECT_EQ(text, QStringLiteral("3"));
-  const TDSRect b = row->NumberCell->Bounds();
+  const TDSRect b = row->NumberCell()->Bounds();
   const QRect area(1, b.Top + 1, 38, b.Height() - 2);
 
   QImage picture = Picture(*list);
@@ -142,7 +142,7 @@ TEST(ListCheckCell, OnlyAnActiveCheckBoxToggles) {
     auto list = ListOf<TCheckList>({QStringLiteral("Физика")});
     int events = 0;
     list->OnCheckRow = [&](TCommonDSRow*) { ++events; };
-    TCustomDSCheckCell* cell = RowAt(*list, 0)->CheckCell;
+    TCustomDSCheckCell* cell = RowAt(*list, 0)->CheckCell();
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->Bounds().Left, 40) << "after the number";
     cell->SetActive(active);
@@ -175,7 +175,7 @@ TEST(ListDeleteCell, InvisibleUnlessTheRowIsSelected) {
   picture = Picture(*list);
   EXPECT_NE(FirstInkColumn(picture, area, qRgb(0x95, 0x95, 0x95)), -1);
   QString hint;
-  RowAt(*list, 0)->DeleteCell->GetHint(hint);
+  RowAt(*list, 0)->DeleteCell()->GetHint(hint);
   EXPECT_EQ(hint, QStringLiteral("Удалить"));
 }
 

@@ -109,7 +109,7 @@ TEST_F(ListsScreens, ObjectList) {
     ASSERT_TRUE(RunLoopUntil([&] { return list->RowOfID(made->GetID()) >= 0; }));
     list->SetShowNumberCells(true);
     for (int i = list->GetFirstDataRow(); i < list->GetRowCount(); i += 3) {
-      if (auto* row = dynamic_cast<TCustomDSListRow*>(list->GetRow(i)); row && row->CheckCell) row->CheckCell->SetChecked(true);
+      if (auto* row = dynamic_cast<TCustomDSListRow*>(list->GetRow(i)); row && row->CheckCell()) row->CheckCell()->SetChecked(true);
     }
     list->Resize();
     host->show();
@@ -119,9 +119,9 @@ TEST_F(ListsScreens, ObjectList) {
     auto* row = dynamic_cast<TCustomDSListRow*>(list->GetRow(longRow));
     ASSERT_NE(row, nullptr);
     list->SetCurrentRow(row);
-    ASSERT_FALSE(row->NameCell->ShortText().isEmpty()) << "the long name is shortened";
+    ASSERT_FALSE(row->NameCell()->ShortText().isEmpty()) << "the long name is shortened";
     TDSRect r;
-    row->NameCell->GetActionRect(r);
+    row->NameCell()->GetActionRect(r);
     const QPoint over(r.Left + 30, (r.Top + r.Bottom) / 2);
     QTest::mouseMove(list.get(), over);
     list->MouseMove(0, over.x(), over.y());
