@@ -139,7 +139,7 @@ void RegisterInfoObjectHandlers(TServantHandlers& h) {
   // Only the target changes; a link never given data has no range to keep and is refused.
   h.IInfoObjectLinkToObject_SetBaseObject = [](const TCall& call, IBaseObject_ptr target) {
     call.state.RequireMayChange(call.self, call.user);
-    if (!call.state.store.Get(call.self, "LinkData.InfoObject")) RefuseParam();
+    if (!call.state.store.GetLatest(call.self, "LinkData.InfoObject")) RefuseParam();
     call.state.store.Stage(call.self, "LinkData.BaseObject", TObjectId{IdOf(call, target)});
   };
 }
