@@ -168,7 +168,7 @@ void TZynInfoObjectWriter::DoProcessRW() {
   const CORBA::String_var xml = Object_->GetXML();
   AddIEDataToList(DataList, IEData(QStringLiteral("Text"), Text(text.in())));
   AddIEDataToList(DataList, IEData(QStringLiteral("XML"), Text(xml.in())));
-  const TInfoObjectLinkSeq_var links =
+  TInfoObjectLinkSeq_var links =
       browserCode == kRichTextBrowser ? Object_->GetLinks() : new TInfoObjectLinkSeq();
   std::int32_t m = 0;
   for (CORBA::ULong i = 0; i < links->length(); ++i) {

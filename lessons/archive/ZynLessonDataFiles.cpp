@@ -318,7 +318,7 @@ void TZynLessonItemWriter::WriteObjects(const QString& Prefix, const TLIObjectSe
 
 void TZynLessonItemWriter::WriteSlide(ILessonSlide_ptr Slide) {
   AddIEDataToList(DataList, IEData(QStringLiteral("LessonSlideType"), Number(Slide->GetLessonSlideType())));
-  const TLIObjectSeq_var objects = Slide->GetLIObjects();
+  TLIObjectSeq_var objects = Slide->GetLIObjects();
   std::int32_t number = 1;
   WriteObjects(QStringLiteral("Items"), objects.in(), number, false);
 }
@@ -393,7 +393,7 @@ void TZynLessonItemWriter::WriteTest(ILessonTest_ptr Test) {
     case 9: {
       const ILessonTestTypeInterSelect_var t = ILessonTestTypeInterSelect::_narrow(Test);
       if (CORBA::is_nil(t)) break;
-      const TSelectTextSeq_var selections = t->GetItems();
+      TSelectTextSeq_var selections = t->GetItems();
       for (CORBA::ULong j = 0; j < selections->length(); ++j) {
         QByteArray file = C_DV_NILDATA;
         if (!CORBA::is_nil(selections[j])) {
@@ -408,7 +408,7 @@ void TZynLessonItemWriter::WriteTest(ILessonTest_ptr Test) {
     case 10: {
       const ILessonTestTypeInputSomeTextSmall_var t = ILessonTestTypeInputSomeTextSmall::_narrow(Test);
       if (CORBA::is_nil(t)) break;
-      const TQuestionItemOfTestSeq_var questions = t->GetQuestionOfItems();
+      TQuestionItemOfTestSeq_var questions = t->GetQuestionOfItems();
       const QString prefix = QStringLiteral("QuestionOfItems");
       for (CORBA::ULong j = 0; j < questions->length(); ++j) {
         QByteArray file = C_DV_NILDATA;

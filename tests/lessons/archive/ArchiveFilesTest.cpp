@@ -103,10 +103,14 @@ class ArchiveFilesTest : public TLessonSessionTest {
     EXPECT_NE(Guid(a), Guid(b));
     const IInfoObject_SubType_var sa = a->GetSubType(), sb = b->GetSubType();
     ASSERT_EQ(CORBA::is_nil(sa), CORBA::is_nil(sb));
-    if (!CORBA::is_nil(sa)) EXPECT_EQ(Guid(sa), Guid(sb));
+    if (!CORBA::is_nil(sa)) {
+      EXPECT_EQ(Guid(sa), Guid(sb));
+    }
     const IInfoObject_BrowserType_var ba = a->GetBrowserType(), bb = b->GetBrowserType();
     ASSERT_EQ(CORBA::is_nil(ba), CORBA::is_nil(bb));
-    if (!CORBA::is_nil(ba)) EXPECT_EQ(Guid(ba), Guid(bb));
+    if (!CORBA::is_nil(ba)) {
+      EXPECT_EQ(Guid(ba), Guid(bb));
+    }
     EXPECT_STREQ(TIOBaseData_var(a->GetBaseData())->Name.in(), TIOBaseData_var(b->GetBaseData())->Name.in());
     EXPECT_STREQ(CORBA::String_var(a->GetDescription()).in(), CORBA::String_var(b->GetDescription()).in());
     const TIOFilesInfo_var fa = a->GetFilesInfo(), fb = b->GetFilesInfo();
@@ -214,7 +218,7 @@ class ArchiveFilesTest : public TLessonSessionTest {
       case 9: {
         const ILessonTestTypeInterSelect_var x = ILessonTestTypeInterSelect::_narrow(a),
                                              y = ILessonTestTypeInterSelect::_narrow(b);
-        const TSelectTextSeq_var sx = x->GetItems(), sy = y->GetItems();
+        TSelectTextSeq_var sx = x->GetItems(), sy = y->GetItems();
         ASSERT_EQ(sx->length(), sy->length());
         EXPECT_GT(sx->length(), 0u);
         for (CORBA::ULong i = 0; i < sx->length(); ++i) {
@@ -226,7 +230,7 @@ class ArchiveFilesTest : public TLessonSessionTest {
       case 10: {
         const ILessonTestTypeInputSomeTextSmall_var x = ILessonTestTypeInputSomeTextSmall::_narrow(a),
                                                     y = ILessonTestTypeInputSomeTextSmall::_narrow(b);
-        const TQuestionItemOfTestSeq_var qx = x->GetQuestionOfItems(), qy = y->GetQuestionOfItems();
+        TQuestionItemOfTestSeq_var qx = x->GetQuestionOfItems(), qy = y->GetQuestionOfItems();
         ASSERT_EQ(qx->length(), qy->length());
         EXPECT_GT(qx->length(), 0u);
         for (CORBA::ULong i = 0; i < qx->length(); ++i) {
@@ -249,7 +253,7 @@ class ArchiveFilesTest : public TLessonSessionTest {
   }
 
   static std::vector<ILessonVariant_var> ByNumber(ILesson_ptr lesson) {
-    const TLessonVariantSeq_var seq = lesson->GetVariants();
+    TLessonVariantSeq_var seq = lesson->GetVariants();
     std::vector<ILessonVariant_var> variants;
     for (CORBA::ULong i = 0; i < seq->length(); ++i) variants.push_back(ILessonVariant::_duplicate(seq[i].in()));
     std::sort(variants.begin(), variants.end(), [](const auto& x, const auto& y) { return x->GetNumber() < y->GetNumber(); });
@@ -260,7 +264,7 @@ class ArchiveFilesTest : public TLessonSessionTest {
   static TInfoObjectLinkSeq* LinksOfFirstSlide(ILesson_ptr lesson) {
     const ILessonItemList_var items = ByNumber(lesson)[0]->GetLessonItems();
     const ILessonSlide_var slide = ILessonSlide::_narrow(ILessonItem_var(items->GetLessonItem(0)).in());
-    const TLIObjectSeq_var objects = slide->GetLIObjects();
+    TLIObjectSeq_var objects = slide->GetLIObjects();
     const IInfoObject_var text = objects[2]->GetInfoObject();
     return text->GetLinks();
   }
@@ -325,7 +329,7 @@ TEST_F(ArchiveFilesTest, ControlWorkReadsBackFieldByFieldFromItsDataFiles) {
 
   // On the server it came from, the link to «Итоги» keeps the original slide; the file object's
   // file is carried into a new file object; the supplied picture is found by GUID.
-  const TInfoObjectLinkSeq_var links = LinksOfFirstSlide(copy.in());
+  TInfoObjectLinkSeq_var links = LinksOfFirstSlide(copy.in());
   ASSERT_EQ(links->length(), 3u);
   EXPECT_EQ(Guid(TIOLinkToObjectData_var(links[0]->GetLinkData())->BaseObject.in()), kSummarySlide);
   const TIOLinkToObjectData_var fileLink = links[1]->GetLinkData();
@@ -356,7 +360,7 @@ TEST_F(ArchiveFilesTest, LinksToASlideTheServerLacksPointAtItsNewCopyEveryOne) {
   ASSERT_FALSE(CORBA::is_nil(copy));
   const ILessonItem_var newSlide = VariantItem(copy.in(), 2, 1);
   EXPECT_STREQ(CORBA::String_var(newSlide->GetName()).in(), "Итоги");
-  const TInfoObjectLinkSeq_var links = LinksOfFirstSlide(copy.in());
+  TInfoObjectLinkSeq_var links = LinksOfFirstSlide(copy.in());
   ASSERT_EQ(links->length(), 4u);
   for (const CORBA::ULong i : {0u, 3u}) {
     SCOPED_TRACE(i);
@@ -385,7 +389,7 @@ TEST_F(ArchiveFilesTest, ALinkFileBeforeVersionThreeLooksItsTargetUpAsSuppliedCo
 
   const ILesson_var copy = ReadLesson(folder);
   ASSERT_FALSE(CORBA::is_nil(copy));
-  const TInfoObjectLinkSeq_var links = LinksOfFirstSlide(copy.in());
+  TInfoObjectLinkSeq_var links = LinksOfFirstSlide(copy.in());
   ASSERT_EQ(links->length(), 3u);
   EXPECT_TRUE(CORBA::is_nil(TIOLinkToObjectData_var(links[0]->GetLinkData())->BaseObject.in()))
       << "not pooled: no copy is looked for";
@@ -610,7 +614,7 @@ TEST_F(ArchiveFilesTest, ACraftedSourceNeverCarriesAFileFromOutsideTheDataFolder
   EditEntry(linkFile, QStringLiteral("Source"), QByteArray("..\\secret.txt"));
   const ILesson_var copy = ReadLesson(folder);
   ASSERT_FALSE(CORBA::is_nil(copy));
-  const TInfoObjectLinkSeq_var links = LinksOfFirstSlide(copy.in());
+  TInfoObjectLinkSeq_var links = LinksOfFirstSlide(copy.in());
   ASSERT_EQ(links->length(), 3u);
   const TIOLinkToObjectData_var data = links[1]->GetLinkData();
   EXPECT_TRUE(CORBA::is_nil(data->BaseObject.in()));
