@@ -279,6 +279,14 @@ class ArchiveFilesTest : public TLessonSessionTest {
 
 TEST_F(ArchiveFilesTest, ControlWorkReadsBackFieldByFieldFromItsDataFiles) {
   const ILesson_var original = Lesson(kControlWork);
+  // A slide pattern first in variant 2's list: its file is named by its place.
+  const ILessonSlide_var pattern = ILessonSlide::_narrow(IBaseObject_var(ServerRoot->CreateObject(26)).in());
+  ASSERT_FALSE(CORBA::is_nil(pattern));
+  pattern->SetName("Образец оформления");
+  pattern->SetLessonSlideType(2);
+  pattern->SetOrder(0);
+  pattern->SetVariant(ByNumber(original.in())[1].in());
+  pattern->Update(CurrentUser.in());
   const QString folder = Folder(QStringLiteral("write"));
   TZynLessonWriter writer(folder, original.in());
   writer.ProcessRW();
@@ -358,7 +366,7 @@ TEST_F(ArchiveFilesTest, LinksToASlideTheServerLacksPointAtItsNewCopyEveryOne) {
 
   const ILesson_var copy = ReadLesson(folder);
   ASSERT_FALSE(CORBA::is_nil(copy));
-  const ILessonItem_var newSlide = VariantItem(copy.in(), 2, 1);
+  const ILessonItem_var newSlide = VariantItem(copy.in(), 2, 0);
   EXPECT_STREQ(CORBA::String_var(newSlide->GetName()).in(), "Итоги");
   TInfoObjectLinkSeq_var links = LinksOfFirstSlide(copy.in());
   ASSERT_EQ(links->length(), 4u);
