@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "References.h"
 #include "ServerState.h"
 
 namespace {
@@ -129,6 +130,13 @@ void TControlServant::DeleteObject(CORBA::Long objectId) {
 
 CORBA::Long TControlServant::GetStoreID(IBaseObject_ptr object) {
   return state_.refs ? state_.refs->IdOf(object) : 0;
+}
+
+CORBA::Long TControlServant::GetObjectCount() {
+  const auto ids = state_.store.Find([](const TObjectInfo& info, const TAttributes&) {
+    return !RepoIdIsA(info.repoId, IBaseObjectList::_PD_repoId);
+  });
+  return static_cast<CORBA::Long>(ids.size());
 }
 
 void TControlServant::SetSessionBusy(CORBA::Long session, CORBA::Boolean busy) {

@@ -29,6 +29,7 @@ class TControlServant final : public virtual POA_IVarnelControl {
   void ResetCallCounts() override;
   void DeleteObject(CORBA::Long objectId) override;
   CORBA::Long GetStoreID(IBaseObject_ptr object) override;
+  CORBA::Long GetObjectCount() override;
   void SetSessionBusy(CORBA::Long session, CORBA::Boolean busy) override;
 
  private:

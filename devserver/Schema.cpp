@@ -104,10 +104,10 @@ TAttributes NewObjectAttributes(std::int32_t typeCode, std::int32_t testKind) {
     case 21:  // a victorine is a lesson with a grid of themes
       return {{"Name", std::string()}, {"IsTestWork", false}, {"MasterSlide", none}, {"VictorineType", std::int64_t{0}}};
     case 22:  // a victorine theme
-      return {{"Order", std::int64_t{0}}, {"Victorine", none}};
+      return {{"Order", std::int64_t{0}}, {"Victorine", none}, {"Name", std::string()}, {"Enabled", true}};
     case 23:  // a victorine question; its time for one answer is a day fraction
       return {{"ThemeItem", none}, {"Order", std::int64_t{0}}, {"Point", std::int64_t{0}},
-              {"Enabled", false},  {"TimeOneAnswer", 0.0}};
+              {"Enabled", false},  {"TimeOneAnswer", 0.0}, {"LessonItem", none}};
     case 46:  // a variant of a test work
       return {{"Number", std::int64_t{0}}, {"Lesson", none}};
     case 25:
@@ -115,13 +115,16 @@ TAttributes NewObjectAttributes(std::int32_t typeCode, std::int32_t testKind) {
     case 27:  // slides, patterns, master slides
       return {{"ItemType", std::int64_t{1}}, {"Preview", noPreview}, {"LessonSlideType", std::int64_t{0}},
               {"LIObjects", noObjects}, {"Lesson", none},     {"Variant", none},
-              {"Order", std::int64_t{0}}, {"Comment", std::string()}};
+              {"Order", std::int64_t{0}}, {"Comment", std::string()}, {"Background", noPreview},
+              {"Marker", std::int64_t{0}}};
     case 28: {
       TAttributes attrs = {{"ItemType", std::int64_t{2}},     {"Preview", noPreview},
                            {"LessonTestType", std::int64_t{testKind}}, {"TestTypeView", std::int64_t{0}},
                            {"Question", none},                  {"InfoObject", none},
                            {"Lesson", none},                    {"Variant", none},
-                           {"Order", std::int64_t{0}},          {"Comment", std::string()}};
+                           {"Order", std::int64_t{0}},          {"Comment", std::string()},
+                           {"Background", noPreview},           {"Marker", std::int64_t{0}},
+                           {"TutorTest", false}};
       switch (testKind) {
         case 1:
           attrs["Answer"] = std::int64_t{0};
@@ -139,7 +142,13 @@ TAttributes NewObjectAttributes(std::int32_t typeCode, std::int32_t testKind) {
           attrs["ComparableItems"] = noObjects;
           break;
         case 3:
+          attrs["Items"] = noObjects;
+          attrs["Kind"] = std::int64_t{0};
+          break;
         case 6:
+          attrs["Items"] = noObjects;
+          attrs["HideItem"] = std::int64_t{0};
+          break;
         case 8:
         case 9:
           attrs["Items"] = noObjects;
@@ -152,6 +161,9 @@ TAttributes NewObjectAttributes(std::int32_t typeCode, std::int32_t testKind) {
       }
       return attrs;
     }
+    case 13:  // an information object: no files, subtype or viewer until a client sets them
+      return {{"FilesInfo.MediaFile", std::string()}, {"FilesInfo.SoundFile", std::string()},
+              {"SubType", none}, {"BrowserType", none}};
     case 58:  // a placed object
       return {{"Number", std::int64_t{0}},        {"Position.Left", std::int64_t{0}},
               {"Position.Top", std::int64_t{0}},  {"Position.Right", std::int64_t{0}},

@@ -129,11 +129,6 @@ QByteArray DefaultRichText(int SizeInPoints) {
          QByteArrayLiteral("\\'c2\\'e2\\'e5\\'e4\\'e8\\'f2\\'e5 \\'f2\\'e5\\'ea\\'f1\\'f2\\f1\\par}");
 }
 
-QString NewGuidText() {
-  const QUuid guid = QUuid::createUuid();
-  return guid.isNull() ? QString() : guid.toString(QUuid::WithBraces).toUpper();
-}
-
 bool CreateRichTextObject(const QByteArray& Rtf, IInfoObject_var& Object) {
   if (!CreateTyped<IInfoObject>(13, Object)) return false;
   const TZynLCLessonObjectsPool* pool = LessonObjectsPool();

@@ -46,8 +46,6 @@ QString GetCacheFileName(const QString& FileName);
 // written) for a name that cannot be a local file or when the file cannot be written.
 bool SaveTextToCacheFile(const QString& FileName, const QByteArray& Text);
 
-// A new GUID in braces, upper case, as the server's names use it; empty when none can be made.
-QString NewGuidText();
 // The RTF of a new text object: two words asking for text, Arial, at SizeInPoints.
 QByteArray DefaultRichText(int SizeInPoints);
 // A new committed information object (type 13) showing Rtf: a new "{GUID}.rtf" media file

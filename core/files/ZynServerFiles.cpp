@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUuid>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -125,7 +126,15 @@ std::int64_t TftpTransferCount() { return TransferCount.load(); }
 
 QString FileNamePart(const QString& Path) {
   const qsizetype at = std::max(Path.lastIndexOf('\\'), Path.lastIndexOf('/'));
-  return Path.mid(at + 1);
+  QString name = Path.mid(at + 1);
+  // "C:name" names a file of drive C's current folder: the name is what follows the drive.
+  if (name.size() >= 2 && name[1] == ':' && name[0].isLetter() && name[0].unicode() < 0x80) name.remove(0, 2);
+  return name;
+}
+
+QString NewGuidText() {
+  const QUuid guid = QUuid::createUuid();
+  return guid.isNull() ? QString() : guid.toString(QUuid::WithBraces).toUpper();
 }
 
 QString LocalCachePath(const QString& Folder, const QString& ServerName) {

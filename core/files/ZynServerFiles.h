@@ -53,7 +53,7 @@ QString CacheWriteFailureText(const QString& Folder, int Errno);
 // The text for a file the file service did not hand out (NoAnswer: it did not answer at all).
 QString FileServiceFailureText(bool NoAnswer);
 
-// The part after the last "\" or "/".
+// The part after the last "\" or "/", without a drive part ("C:").
 QString FileNamePart(const QString& Path);
 // The one way a name that comes from the server becomes a local path. "\" and "/" both
 // separate. A bare name, or a media file (a path in the media folder of its name,
@@ -76,6 +76,9 @@ void SyncFolder(const QString& Folder);
 // Whether Bytes read as a whole RTF document: blanks, "{\rtf", then groups whose braces balance and
 // close by the end (escaped braces and \bin data aside), nothing but white space after.
 bool IsWholeRtf(const QByteArray& Bytes);
+
+// A new GUID in braces, upper case, as the server's names use it; empty when none can be made.
+QString NewGuidText();
 
 // The server's media folder of a GUID file name ("Media\" and the first two letters or
 // digits of the GUID, upper-case), shared with the server side.

@@ -102,7 +102,7 @@ const QPixmap* TUserTeacherDocument::GetIcon() const {
   }
   const QString cache = VNApplication()->Options().CachePath;
   QDir().mkpath(cache);
-  const QString temp = QDir(cache).filePath(QUuid::createUuid().toString(QUuid::WithBraces) + ext);
+  const QString temp = QDir(cache).filePath(NewGuidText() + ext);
   {
     QFile file(temp);
     (void)file.open(QIODevice::WriteOnly);  // checked below: the file must be there

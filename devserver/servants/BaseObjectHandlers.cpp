@@ -75,9 +75,10 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
     if (info && info->owner == 0 && call.state.IsUserObject(call.self) &&
         RepoIdIsA(info->repoId, IOrganiserObject::_PD_repoId))
       call.state.store.Stage(call.self, "Owner", TObjectId{userId});
-    // A new file object or web link is the user's who stores it, so that he may delete it.
+    // A new file object, web link or information object is the user's who stores it, so that he
+    // may delete it (an import that fails takes back what it made).
     if (info && info->owner == 0 && call.state.IsUserObject(call.self) && !call.state.store.IsStored(call.self) &&
-        RepoIdIsA(info->repoId, ILinkObject::_PD_repoId))
+        (RepoIdIsA(info->repoId, ILinkObject::_PD_repoId) || RepoIdIsA(info->repoId, IInfoObject::_PD_repoId)))
       call.state.store.Stage(call.self, "Owner", TObjectId{userId});
     // A reader's record is stored only for its owner; a new one becomes the storer's.
     if (info && IsOwnRecord(*info)) {

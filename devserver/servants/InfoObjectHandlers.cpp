@@ -109,4 +109,37 @@ void RegisterInfoObjectHandlers(TServantHandlers& h) {
     store.Stage(call.self, "FilesInfo.MediaFile", std::string(mediaFile ? mediaFile : ""));
     if (!store.Get(call.self, "FilesInfo.SoundFile")) store.Stage(call.self, "FilesInfo.SoundFile", std::string());
   };
+
+  // Texts that an object was never given are empty.
+  h.IInfoObject_GetText = [](const TCall& call) -> char* {
+    const auto text = call.state.store.Get(call.self, "Text");
+    const auto* value = text ? std::get_if<std::string>(&*text) : nullptr;
+    return CORBA::string_dup(value ? value->c_str() : "");
+  };
+  h.IInfoObject_GetXML = [](const TCall& call) -> char* {
+    const auto text = call.state.store.Get(call.self, "XML");
+    const auto* value = text ? std::get_if<std::string>(&*text) : nullptr;
+    return CORBA::string_dup(value ? value->c_str() : "");
+  };
+  // The name is the view data's first text (what GetBaseData reads).
+  h.IInfoObject_SetBaseData = [](const TCall& call, const char* name, const char* description,
+                                 const char* keywords) {
+    call.state.RequireMayChange(call.self, call.user);
+    TObjectStore& store = call.state.store;
+    store.Stage(call.self, "Data.FirstText", std::string(name ? name : ""));
+    store.Stage(call.self, "Description", std::string(description ? description : ""));
+    store.Stage(call.self, "Keywords", std::string(keywords ? keywords : ""));
+  };
+  h.IInfoObject_SetSoundFile = [](const TCall& call, const char* soundFile) {
+    call.state.RequireMayChange(call.self, call.user);
+    TObjectStore& store = call.state.store;
+    store.Stage(call.self, "FilesInfo.SoundFile", std::string(soundFile ? soundFile : ""));
+    if (!store.Get(call.self, "FilesInfo.MediaFile")) store.Stage(call.self, "FilesInfo.MediaFile", std::string());
+  };
+  // Only the target changes; a link never given data has no range to keep and is refused.
+  h.IInfoObjectLinkToObject_SetBaseObject = [](const TCall& call, IBaseObject_ptr target) {
+    call.state.RequireMayChange(call.self, call.user);
+    if (!call.state.store.GetLatest(call.self, "LinkData.InfoObject")) RefuseParam();
+    call.state.store.Stage(call.self, "LinkData.BaseObject", TObjectId{IdOf(call, target)});
+  };
 }

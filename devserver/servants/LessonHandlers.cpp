@@ -121,6 +121,15 @@ typename T::_ptr_type TypedListItem(const TCall& call, CORBA::Long index) {
   return T::_unchecked_narrow(object);
 }
 
+// Fields that content written before they existed lacks read as the empty value the interface
+// documents for them (no background, no marker, not a trainer test, first kind, nothing hidden).
+template <class T>
+T OptionalValue(const TCall& call, const char* name, T fallback) {
+  const auto value = call.state.store.Get(call.self, name);
+  const T* stored = value ? std::get_if<T>(&*value) : nullptr;
+  return stored ? *stored : fallback;
+}
+
 // Edits of a list object, one at a time.
 std::mutex listEditMutex;
 constexpr std::size_t kMaxListItems = 10000;
@@ -217,5 +226,39 @@ void RegisterLessonHandlers(TServantHandlers& h) {
     pair->Question = PlacedObject(call, "Question");
     pair->Task = PlacedObject(call, "InfoObject");
     return pair.release();
+  };
+
+  // Item, test and quiz fields added after the first content was written.
+  h.ILessonItem_GetBackground = [](const TCall& call) -> TTalSchoolPicture* {
+    const TBytes bytes = OptionalValue<TBytes>(call, "Background", TBytes{});
+    auto result = std::make_unique<TTalSchoolPicture>();
+    result->length(static_cast<CORBA::ULong>(bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), result->get_buffer());
+    return result.release();
+  };
+  h.ILessonItem_GetMarker = [](const TCall& call) -> CORBA::Long {
+    return static_cast<CORBA::Long>(OptionalValue<std::int64_t>(call, "Marker", 0));
+  };
+  h.ILessonTest_GetTutorTest = [](const TCall& call) -> CORBA::Boolean {
+    return OptionalValue<bool>(call, "TutorTest", false);
+  };
+  h.ILessonTestTypeMN_GetKind = [](const TCall& call) -> CORBA::Long {
+    return static_cast<CORBA::Long>(OptionalValue<std::int64_t>(call, "Kind", 0));
+  };
+  h.ILessonTestTypeContinueSequence_GetHideItem = [](const TCall& call) -> CORBA::Long {
+    return static_cast<CORBA::Long>(OptionalValue<std::int64_t>(call, "HideItem", 0));
+  };
+  h.IVictorineThemeItem_GetName = [](const TCall& call) -> char* {
+    return CORBA::string_dup(OptionalValue<std::string>(call, "Name", std::string()).c_str());
+  };
+  // A theme is shown unless it was switched off.
+  h.IVictorineThemeItem_GetEnabled = [](const TCall& call) -> CORBA::Boolean {
+    return OptionalValue<bool>(call, "Enabled", true);
+  };
+  // The slide or test as its own interface, so the client can narrow it.
+  h.IVictorineItem_GetLessonItem = [](const TCall& call) -> ILessonItem_ptr {
+    const std::int32_t id = OptionalValue<TObjectId>(call, "LessonItem", TObjectId{}).value;
+    if (id == 0) return ILessonItem::_nil();
+    return MakeRef<ILessonItem>(Refs(call), id);
   };
 }
