@@ -131,7 +131,7 @@ void AddObjectToUserSearch(IBaseObject_ptr Object, IBaseObject_ptr Folder) {
 
 void AddFolderToUserSearch(ITheme_ptr Folder, bool Recursive) {
   if (CORBA::is_nil(Folder)) return;
-  const TBaseObjectSeq_var objects = Folder->GetObjects();
+  TBaseObjectSeq_var objects = Folder->GetObjects();
   for (CORBA::ULong i = 0; i < objects->length(); ++i) AddObjectToUserSearch(objects[i], Folder);
   if (!Recursive) return;
   const IBriefCaseList_var subThemes = Folder->GetSubThemes();
