@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "References.h"
+#include "SearchRecords.h"
 #include "ServerState.h"
 
 namespace {
@@ -142,4 +143,42 @@ CORBA::Long TControlServant::GetObjectCount() {
 void TControlServant::SetSessionBusy(CORBA::Long session, CORBA::Boolean busy) {
   if (!state_.sessions.Contains(session)) Refuse();
   state_.store.Set(session, "IsBusy", static_cast<bool>(busy));
+}
+
+void TControlServant::AddUserSearchEntries(CORBA::Long session, const TUserSearchInfoSeq& infos,
+                                           const TStringSeq& texts, const TLongSeq& weights) {
+  const std::int32_t user = state_.sessions.UserOf(session);
+  if (user == 0 || infos.length() != texts.length() || infos.length() != weights.length()) Refuse();
+  for (CORBA::ULong i = 0; i < infos.length(); ++i) {
+    if (infos[i].ObjectID <= 0 || weights[i] < 1 || weights[i] > 1000) Refuse();
+    state_.userSearch.AddText(user, SearchRecordOf(infos[i]), texts[i].in(), weights[i]);
+  }
+}
+
+CORBA::Boolean TControlServant::GetUserSearchEntry(CORBA::Long userId, CORBA::Long objectId, TUserSearchInfo_out info,
+                                                   TStringSeq_out texts, TLongSeq_out weights) {
+  TUserSearchRecord record;
+  std::vector<std::pair<std::string, std::int32_t>> kept;
+  const bool found = state_.userSearch.Entry(userId, objectId, record, kept);
+  auto result = std::make_unique<TUserSearchInfo>();
+  result->ObjectID = record.objectId;
+  result->UserID = record.folderId;
+  result->ObjectType = record.objectType;
+  result->FolderType = record.folderType;
+  result->Name = CORBA::string_dup(record.name.c_str());
+  result->BrowserCode = record.browserCode;
+  result->SubTypeCode = record.subTypeCode;
+  result->PictogramCode = record.pictogramCode;
+  auto textSeq = std::make_unique<TStringSeq>();
+  auto weightSeq = std::make_unique<TLongSeq>();
+  textSeq->length(static_cast<CORBA::ULong>(kept.size()));
+  weightSeq->length(static_cast<CORBA::ULong>(kept.size()));
+  for (CORBA::ULong i = 0; i < textSeq->length(); ++i) {
+    (*textSeq)[i] = CORBA::string_dup(kept[i].first.c_str());
+    (*weightSeq)[i] = kept[i].second;
+  }
+  info = result.release();
+  texts = textSeq.release();
+  weights = weightSeq.release();
+  return found;
 }

@@ -31,6 +31,10 @@ class TControlServant final : public virtual POA_IVarnelControl {
   CORBA::Long GetStoreID(IBaseObject_ptr object) override;
   CORBA::Long GetObjectCount() override;
   void SetSessionBusy(CORBA::Long session, CORBA::Boolean busy) override;
+  void AddUserSearchEntries(CORBA::Long session, const TUserSearchInfoSeq& infos, const TStringSeq& texts,
+                            const TLongSeq& weights) override;
+  CORBA::Boolean GetUserSearchEntry(CORBA::Long userId, CORBA::Long objectId, TUserSearchInfo_out info,
+                                    TStringSeq_out texts, TLongSeq_out weights) override;
 
  private:
   TServerState& state_;

@@ -167,6 +167,7 @@ bool TDevServerApp::Prepare(std::string* error) {
       {"UserManager", TObjectId{store.Create(0, IUserManager::_PD_repoId)}},
       {"FileManager", TObjectId{store.Create(0, IFileManager::_PD_repoId)}},
       {"NotifyManager", TObjectId{store.Create(0, INotifyManager::_PD_repoId)}},
+      {"UserSearchManager", TObjectId{store.Create(0, IUserSearchManager::_PD_repoId)}},
   };
   if (!schools.empty()) root["SchoolInfo"] = TObjectId{schools.front()};
   state_->root = store.Create(0, IVarnel::_PD_repoId, std::move(root));

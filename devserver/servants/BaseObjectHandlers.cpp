@@ -65,6 +65,21 @@ IBaseObject_ptr CopyItemAs(const TCall& call, std::int32_t ownerId, std::int32_t
 }  // namespace
 
 void RegisterBaseObjectHandlers(TServantHandlers& h) {
+  // Read-only for the caller: what he may not change. Lessons go by their own store rule,
+  // everything else by the general one.
+  h.IBaseObject_GetIsReadOnly = [](const TCall& call) -> CORBA::Boolean {
+    if (call.user == 0) return true;
+    try {
+      if (call.state.IsLessonObject(call.self))
+        call.state.RequireLessonStore(call.self, call.user);
+      else
+        call.state.RequireMayChange(call.self, call.user);
+    } catch (const CORBA::NO_PERMISSION&) {
+      return true;
+    }
+    return false;
+  };
+
   h.IBaseObject_Update = [](const TCall& call, IUser_ptr user) {
     // The store is the caller's, who names himself; naming anyone else (or no one) is refused.
     const std::int32_t userId = IdOf(call, user);

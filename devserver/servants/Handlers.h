@@ -14,6 +14,7 @@ void RegisterLessonHandlers(TServantHandlers& handlers);
 void RegisterEncyclopediaHandlers(TServantHandlers& handlers);
 void RegisterReaderBookHandlers(TServantHandlers& handlers);
 void RegisterThemeHandlers(TServantHandlers& handlers);
+void RegisterSearchHandlers(TServantHandlers& handlers);
 
 inline void RegisterAllHandlers(TServantHandlers& handlers) {
   RegisterBaseObjectHandlers(handlers);
@@ -27,4 +28,5 @@ inline void RegisterAllHandlers(TServantHandlers& handlers) {
   RegisterEncyclopediaHandlers(handlers);
   RegisterReaderBookHandlers(handlers);
   RegisterThemeHandlers(handlers);
+  RegisterSearchHandlers(handlers);
 }

@@ -16,6 +16,23 @@ bool IsA(const TCall& call, std::int32_t id, const char* repoId) {
   return info && RepoIdIsA(info->repoId, repoId);
 }
 
+std::string NameOf(const TCall& call) {
+  const auto name = call.state.store.Get(call.self, "Data.FirstText");
+  const std::string* text = name ? std::get_if<std::string>(&*name) : nullptr;
+  if (!text) {
+    std::fprintf(stderr, "vintor-devserver: %s on object %d: attribute \"Data.FirstText\" is missing\n",
+                 call.operation, static_cast<int>(call.self));
+    throw CORBA::BAD_OPERATION(0, CORBA::COMPLETED_NO);
+  }
+  return *text;
+}
+
+std::string TextOr(const TCall& call, const char* name) {
+  const auto text = call.state.store.Get(call.self, name);
+  const auto* value = text ? std::get_if<std::string>(&*text) : nullptr;
+  return value ? *value : std::string();
+}
+
 }  // namespace
 
 void RegisterInfoObjectHandlers(TServantHandlers& h) {
@@ -87,18 +104,19 @@ void RegisterInfoObjectHandlers(TServantHandlers& h) {
     return result.release();
   };
 
-  // An information object is named by its view data's first text.
+  // An information object is named by its view data's first text; description and key words
+  // are texts most objects were never given.
   h.IInfoObject_GetBaseData = [](const TCall& call) -> TIOBaseData* {
     auto result = std::make_unique<TIOBaseData>();
-    const auto name = call.state.store.Get(call.self, "Data.FirstText");
-    const std::string* text = name ? std::get_if<std::string>(&*name) : nullptr;
-    if (!text) {
-      std::fprintf(stderr, "vintor-devserver: %s on object %d: attribute \"Data.FirstText\" is missing\n",
-                   call.operation, static_cast<int>(call.self));
-      throw CORBA::BAD_OPERATION(0, CORBA::COMPLETED_NO);
-    }
-    result->Name = CORBA::string_dup(text->c_str());
+    result->Name = CORBA::string_dup(NameOf(call).c_str());
+    result->Description = CORBA::string_dup(TextOr(call, "Description").c_str());
+    result->Keywords = CORBA::string_dup(TextOr(call, "Keywords").c_str());
     return result.release();
+  };
+  h.IInfoObject_GetName = [](const TCall& call) -> char* { return CORBA::string_dup(NameOf(call).c_str()); };
+  h.IInfoObject_SetName = [](const TCall& call, const char* name) {
+    call.state.RequireMayChange(call.self, call.user);
+    call.state.store.Stage(call.self, "Data.FirstText", std::string(name ? name : ""));
   };
 
   // The media file is a field of the files record that GetFilesInfo reads; a new object has

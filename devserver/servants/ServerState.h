@@ -20,6 +20,7 @@
 #include "ObjectStore.h"
 #include "References.h"
 #include "Sessions.h"
+#include "UserSearchIndex.h"
 
 class TTftpServer;
 
@@ -39,6 +40,7 @@ class TServerState {
   TNotifications notifications;
   TFileUploads uploads;
   TServantHandlers handlers;
+  TUserSearchIndex userSearch;  // the users' personal search indexes
   std::unique_ptr<TReferences> refs;  // once the ORB runs
   std::int32_t root = 0;              // the IVarnel object
 

@@ -42,6 +42,18 @@ void RegisterThemeHandlers(TServantHandlers& h) {
     return result.release();
   };
 
+  h.ITheme_GetObjects = [](const TCall& call) -> TBaseObjectSeq* {
+    const TObjectStore& store = call.state.store;
+    std::vector<std::int32_t> found;
+    for (const std::int32_t id : store.GetAs<TObjectIdList>(call.self, "Objects").ids) {
+      if (store.Exists(id) && !IsDeleted(store, id)) found.push_back(id);
+    }
+    auto result = std::make_unique<TBaseObjectSeq>();
+    result->length(static_cast<CORBA::ULong>(found.size()));
+    for (CORBA::ULong i = 0; i < result->length(); ++i) (*result)[i] = MakeRef<IBaseObject>(Refs(call), found[i]);
+    return result.release();
+  };
+
   h.IBriefCaseList_GetTheme = [](const TCall& call, CORBA::Long index) -> ITheme_ptr {
     const auto items = call.state.store.GetAs<TObjectIdList>(call.self, "Items").ids;
     if (index < 0 || static_cast<std::size_t>(index) >= items.size()) RefuseParam();

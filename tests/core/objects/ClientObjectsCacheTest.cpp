@@ -20,6 +20,7 @@ class TCountingObject : public Skeleton {
   char* GetGUID() override { return CORBA::string_dup(""); }
   CORBA::Boolean GetIsTal() override { return false; }
   CORBA::Boolean GetIsDeleted() override { return false; }
+  CORBA::Boolean GetIsReadOnly() override { return false; }
   IUser_ptr GetOwner() override { return IUser::_nil(); }
   void Update(IUser_ptr) override {}
   void Delete() override {}
