@@ -94,10 +94,9 @@ void TZynExplorerDescriptionCell::Paint() {
   text.PaintText();
 }
 
-void TZynExplorerActionCell::UpdateLayout() {
-  TExplorerActionCell::UpdateLayout();
-  // Texts follow the grid's settings: they are measured again on every read.
-  DisplayText.clear();
+QString TZynExplorerActionCell::GetDisplayText() {
+  UpdateDisplayText();
+  return DisplayText;
 }
 
 void TZynExplorerActionCell::PrepareFont() {

@@ -48,7 +48,8 @@ class TZynExplorerActionCell : public TExplorerActionCell {
   virtual QString GetActionText() = 0;
   virtual QString GetActionHint() = 0;
   QString GetCaption() override { return GetActionText(); }
-  void UpdateLayout() override;
+  // Measured on every read: the texts follow the grid's settings.
+  QString GetDisplayText() override;
   void PrepareFont() override;
   void GetHint(QString& Hint) override;
   TZynDSExplorerGrid* GetExplorerGrid() const { return dynamic_cast<TZynDSExplorerGrid*>(GetGrid()); }

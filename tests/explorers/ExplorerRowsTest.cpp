@@ -54,7 +54,11 @@ class ExplorerRowsTest : public ::testing::Test {
   void Fill(const std::vector<int>& Types, bool Previews) {
     grid_->SetShowPreviews(Previews);
     grid_->ResetRows();
-    for (size_t i = 0; i < Types.size(); ++i) grid_->AddItem(Data(Types[i], QStringLiteral("Объект %1").arg(i + 1)));
+    for (size_t i = 0; i < Types.size(); ++i) {
+      auto data = Data(Types[i], QStringLiteral("Объект %1").arg(i + 1));
+      data->SetIcon(grid_->GetIcon(Types[i], -1));
+      grid_->AddItem(std::move(data));
+    }
     grid_->Resize();
   }
   TZynDSExplorerRow* Row(int Index) { return dynamic_cast<TZynDSExplorerRow*>(grid_->GetRow(Index)); }

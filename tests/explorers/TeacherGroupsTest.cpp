@@ -8,6 +8,8 @@
 #include "lists/CustomDSActionCell.h"
 #include "FormsTestSupport.h"
 #include "RunLoop.h"
+#include "notify/ZynClientMessageManager.h"
+#include "objects/ZynCObjectsUtils.h"
 #include "session/ZynGlobalVariables.h"
 #include "session/ZynIntfConversions.h"
 
@@ -107,6 +109,9 @@ class TeacherGroupsServerTest : public TLessonSessionTest {
     if (HasFatalFailure()) return;
     IUserTeacher_var teacher;
     ASSERT_TRUE(IntfToUserTeacher(CurrentUser, teacher));
+    // Made at program start in the workstation; the list's session watch registers with it.
+    CreateClientMessageManager();
+    ClientMessageManager->SetFastMode(true);
     list_ = MakeGrid<TZynDSTeacherGroupPopup>();
     list_->AutoSize = true;
     list_->SetTeacher(teacher);
@@ -115,6 +120,9 @@ class TeacherGroupsServerTest : public TLessonSessionTest {
   }
   void TearDown() override {
     list_.reset();
+    FreeClientMessageManager();
+    // The client objects the records made belong to this test's server.
+    ReleaseClientObjects();
     Detach();
   }
   QStringList Names() {
@@ -132,9 +140,13 @@ class TeacherGroupsServerTest : public TLessonSessionTest {
       if (!CORBA::is_nil(list_->GroupOfRow(i)->Group)) row = list_->GroupOfRow(i);
     ASSERT_NE(row, nullptr);
     const int group = row->GetGroupID();
-    control_->StageText(group, "Name", Name);
-    IBaseObject_var ref = ServerRoot->GetObjectByID(group);
-    ref->Update(CurrentUser);
+    try {
+      control_->StageText(group, "Name", Name);
+      IBaseObject_var ref = ServerRoot->GetObjectByID(group);
+      ref->Update(CurrentUser);
+    } catch (const CORBA::Exception& error) {
+      FAIL() << "renaming the group: " << error._name();
+    }
     ASSERT_TRUE(RunLoopUntil([&] { return Names().join('|').contains(QString::fromUtf8(Name)); }, 20000))
         << Names().join('|').toStdString();
   }
