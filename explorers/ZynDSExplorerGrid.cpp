@@ -317,6 +317,7 @@ std::unique_ptr<TZynDSExplorerData> TZynDSExplorerGrid::CreateDataForObject(IBas
       return nullptr;
   }
   if (!data) return nullptr;
+  if (Info) data->SearchUserID = Info->UserID;
   data->SetObject(Object);
   data->SetPlaceholder(PlaceholderPreview);
   return data;
@@ -543,7 +544,7 @@ TZynDSExplorerToolbar::TZynDSExplorerToolbar(QWidget* Parent) : QFrame(Parent) {
   Button->setFlat(true);
   // The glyph stands to the right of the caption.
   Button->setLayoutDirection(Qt::RightToLeft);
-  Button->setStyleSheet(QStringLiteral("QPushButton { padding-left: 5px; padding-right: 5px; }"));
+  Button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px 2px; }"));
   Button->setGeometry(5, 5, 140, 22);
   Button->setIcon(QIcon(QPixmap::fromImage(LoadResourcePicture(QStringLiteral("btnExplorerGridShowPreview")))));
   connect(Button, &QPushButton::clicked, this, [this] { TogglePreviews(); });

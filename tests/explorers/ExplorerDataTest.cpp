@@ -136,6 +136,7 @@ TEST_F(ExplorerDataTest, SearchHitsAndPersonalRecords) {
   ASSERT_EQ(grid_->GetRowCount(), 1);
   EXPECT_EQ(DataAt(0)->Caption, QStringLiteral("Из поиска"));
   EXPECT_EQ(DataAt(0)->ObjectID, lessonID);
+  EXPECT_EQ(DataAt(0)->SearchUserID, 7);
 }
 
 TEST_F(ExplorerDataTest, LookUpsNamesAndTargetFolderText) {
