@@ -55,6 +55,14 @@ void RegisterSessionHandlers(TServantHandlers& h) {
     call.state.sessions.Queue(OpenSessionOf(call, to), message);
   };
 
+  h.IUserManager_IsUserActive = [](const TCall& call, IUser_ptr user) -> CORBA::Boolean {
+    if (CORBA::is_nil(user)) return false;
+    const std::int32_t id = IdOf(call, user);
+    for (const std::int32_t session : call.state.sessions.List())
+      if (call.state.store.GetAs<TObjectId>(session, "User").value == id) return true;
+    return false;
+  };
+
   h.IUserManager_GetActiveUsers = [](const TCall& call) -> TActiveUserSeq* {
     const auto sessions = call.state.sessions.List();
     auto result = std::make_unique<TActiveUserSeq>();

@@ -78,6 +78,37 @@ void RegisterUserHandlers(TServantHandlers& h) {
     return MakeRef<IBaseObjectList>(Refs(call), call.state.CreateList(std::move(classes)));
   };
 
+  h.IVarnel_GetTeacherClassGroups = [](const TCall& call, IUserTeacher_ptr teacher) -> TClassGroupExSeq* {
+    auto result = std::make_unique<TClassGroupExSeq>();
+    if (CORBA::is_nil(teacher)) return result.release();
+    const std::int32_t teacherId = IdOf(call, teacher);
+    const auto assignments = call.state.store.Find([&](const TObjectInfo& info, const TAttributes& attrs) {
+      if (!RepoIdIsA(info.repoId, IUserTeacherDiscipline::_PD_repoId)) return false;
+      const auto owner = attrs.find("Teacher");
+      const auto deleted = attrs.find("IsDeleted");
+      return owner != attrs.end() && owner->second == TAttrValue{TObjectId{teacherId}} &&
+             (deleted == attrs.end() || deleted->second != TAttrValue{true});
+    });
+    const auto nameOf = [&](std::int32_t id) {
+      return CORBA::string_dup(id == 0 ? "" : call.state.store.GetAs<std::string>(id, "Name").c_str());
+    };
+    result->length(static_cast<CORBA::ULong>(assignments.size()));
+    for (CORBA::ULong i = 0; i < result->length(); ++i) {
+      const std::int32_t assignment = assignments[i];
+      const std::int32_t cls = call.state.store.GetAs<TObjectId>(assignment, "Class").value;
+      const std::int32_t group = call.state.store.GetAs<TObjectId>(assignment, "Group").value;
+      const std::int32_t discipline = call.state.store.GetAs<TObjectId>(assignment, "Discipline").value;
+      TClassGroupEx& item = (*result)[i];
+      item.Class = cls == 0 ? IClass::_nil() : MakeRef<IClass>(Refs(call), cls);
+      item.Group = group == 0 ? IGroup::_nil() : MakeRef<IGroup>(Refs(call), group);
+      item.Discipline = discipline == 0 ? IDiscipline::_nil() : MakeRef<IDiscipline>(Refs(call), discipline);
+      item.ClassName = nameOf(cls);
+      item.GroupName = nameOf(group);
+      item.DisciplineName = nameOf(discipline);
+    }
+    return result.release();
+  };
+
   h.IOptionsObject_ReadInteger = [](const TCall& call, const char* section, const char* key,
                                     CORBA::Long fallback) -> CORBA::Long {
     const auto text = ReadOption(call, section, key);

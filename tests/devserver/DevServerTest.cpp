@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 
 #include "DevServerFixture.h"
@@ -72,7 +73,7 @@ TEST_F(DevServerTest, NarrowingFollowsTheUsersInterface) {
   ASSERT_FALSE(CORBA::is_nil(asTeacher));
   EXPECT_TRUE(asTeacher->IsHeadTeacher());
   IBaseObjectList_var classes = asTeacher->GetClasses();
-  ASSERT_EQ(classes->GetCount(), 2);
+  ASSERT_EQ(classes->GetCount(), 3);
   IClass_var first = IClass::_narrow(IBaseObject_var(classes->GetItem(0)));
   ASSERT_FALSE(CORBA::is_nil(first));
   EXPECT_STREQ(CORBA::String_var(first->GetName()), "5 «А»");
@@ -82,6 +83,54 @@ TEST_F(DevServerTest, NarrowingFollowsTheUsersInterface) {
   EXPECT_TRUE(CORBA::is_nil(IUserTeacher_var(IUserTeacher::_narrow(student))));
   EXPECT_FALSE(CORBA::is_nil(IUserStudent_var(IUserStudent::_narrow(student))));
   EXPECT_TRUE(CORBA::is_nil(IClass_var(IClass::_narrow(student))));
+}
+
+TEST_F(DevServerTest, TeacherClassGroupsStudentsClassesAndActiveUsers) {
+  IUserTeacher_var teacher = IUserTeacher::_narrow(IUser_var(TeacherSession()->GetUser()));
+  ASSERT_FALSE(CORBA::is_nil(teacher));
+  TClassGroupExSeq_var groups = root_->GetTeacherClassGroups(teacher);
+  ASSERT_EQ(groups->length(), 4u);
+  const char* const expected[4][3] = {{"5 «А»", "", "Математика"},
+                                      {"5 «Б»", "", "Математика"},
+                                      {"5 «А»", "", "Русский язык"},
+                                      {"6 «А»", "1 группа", "Информатика"}};
+  for (CORBA::ULong i = 0; i < 4; ++i) {
+    const TClassGroupEx& item = groups[i];
+    EXPECT_STREQ(item.ClassName, expected[i][0]) << i;
+    EXPECT_STREQ(item.GroupName, expected[i][1]) << i;
+    EXPECT_STREQ(item.DisciplineName, expected[i][2]) << i;
+    EXPECT_STREQ(CORBA::String_var(item.Class->GetName()), expected[i][0]);
+    EXPECT_EQ(CORBA::is_nil(item.Group), i < 3) << i;
+    EXPECT_STREQ(CORBA::String_var(item.Discipline->GetName()), expected[i][2]);
+  }
+  EXPECT_EQ(TClassGroupExSeq_var(root_->GetTeacherClassGroups(IUserTeacher::_nil()))->length(), 0u);
+
+  // A student's class, and whether a user has a session.
+  const CORBA::Long number = control_->OpenSession("student3");
+  IUser_var student = IActiveUser_var(Session(number))->GetUser();
+  IClass_var cls = IUserStudent_var(IUserStudent::_narrow(student))->GetClass();
+  ASSERT_FALSE(CORBA::is_nil(cls));
+  EXPECT_STREQ(CORBA::String_var(cls->GetName()), "6 «А»");
+  EXPECT_TRUE(users_->IsUserActive(student));
+  EXPECT_TRUE(users_->IsUserActive(teacher));
+  control_->DropSession(number);
+  EXPECT_FALSE(users_->IsUserActive(student));
+  EXPECT_FALSE(users_->IsUserActive(IUser::_nil()));
+}
+
+TEST_F(DevServerTest, AnInformationObjectsKindIsASubtypeWhoseCodeIsThePictogram) {
+  for (int code = 1; code <= 15; ++code) {
+    char guid[64];
+    std::snprintf(guid, sizeof guid, "{E7B104%02X-0000-4000-8000-0000000004%02X}", 0x40 + code, 0x40 + code);
+    IInfoObject_var info = IInfoObject::_narrow(IBaseObject_var(root_->GetObjectByGUID(guid)));
+    ASSERT_FALSE(CORBA::is_nil(info)) << guid;
+    IInfoObject_SubType_var subType = info->GetSubType();
+    IInfoObject_SubType_var kind = subType->GetKind();
+    ASSERT_FALSE(CORBA::is_nil(kind)) << guid;
+    EXPECT_EQ(kind->GetCode(), code);
+    EXPECT_EQ(subType->GetCode(), 100 + code);
+    EXPECT_TRUE(CORBA::is_nil(IInfoObject_SubType_var(kind->GetKind())));
+  }
 }
 
 TEST_F(DevServerTest, UpdateNeedsAnActiveSessionAndNotifiesFollowersOfTheType) {

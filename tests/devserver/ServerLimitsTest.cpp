@@ -264,7 +264,7 @@ TEST_F(ServerLimitsTest, ListObjectsAreBoundedOldestFirst) {
     if (i < 2)
       EXPECT_THROW(lists[i]->GetCount(), CORBA::OBJECT_NOT_EXIST);
     else
-      EXPECT_EQ(lists[i]->GetCount(), 2);
+      EXPECT_EQ(lists[i]->GetCount(), 3);
   }
 }
 

@@ -147,7 +147,8 @@ void TIllustration::LoadPreview() {
   if (!CORBA::is_nil(InfoObject)) {
     CORBA::String_var guid = InfoObject->GetGUID();
     IInfoObject_SubType_var subType = InfoObject->GetSubType();
-    const int code = CORBA::is_nil(subType) ? 0 : int(subType->GetKind());
+    IInfoObject_SubType_var kind = CORBA::is_nil(subType) ? IInfoObject_SubType::_nil() : subType->GetKind();
+    const int code = CORBA::is_nil(kind) ? 0 : int(kind->GetCode());
     const std::unique_ptr<QImage> picture = GetPreviewBitmap(QString::fromUtf8(guid.in()), 13, code);
     if (picture) SetPreviewPicture(Image, *picture);
   }
