@@ -1,6 +1,8 @@
 #include "ZynDSExplorerGrid.h"
 
 #include "ZynDSExplorerRow.h"
+#include "items/ZynDSRowsData.h"
+#include "search/ZynInfoObjectCodes.h"
 
 #include "grid/DSRowList.h"
 #include "grid/DSScrollBar.h"
@@ -22,20 +24,12 @@
 
 namespace {
 
-// The media category of each pictogram code 1..15.
-constexpr std::uint8_t MediaCategories[15] = {1, 3, 1, 4, 5, 2, 6, 6, 6, 1, 2, 1, 1, 7, 8};
-
-std::uint8_t MediaCategoryOf(std::int32_t Code) {
-  return Code >= 1 && Code <= 15 ? MediaCategories[Code - 1] : 0;
-}
-
 // The kind's code of the object's subtype; false without subtype or kind.
 bool PictogramCodeOf(IInfoObject_ptr Object, std::int32_t& Pictogram, std::int32_t& SubTypeCode) {
   IInfoObject_SubType_var subType = Object->GetSubType();
   if (CORBA::is_nil(subType)) return false;
-  IInfoObject_SubType_var kind = subType->GetKind();
-  if (CORBA::is_nil(kind)) return false;
-  Pictogram = kind->GetCode();
+  Pictogram = PictogramCodeOfSubType(subType);
+  if (Pictogram < 0) return false;
   SubTypeCode = subType->GetCode();
   return true;
 }
@@ -47,6 +41,22 @@ bool StoreLessonName(IBaseObject_ptr Object, const QString& Name) {
   if (!IntfToLesson(Object, lesson)) return false;
   lesson->SetName(Name.toUtf8().constData());
   lesson->Update(CurrentUser.in());
+  return true;
+}
+
+bool StoreInfoObjectName(IBaseObject_ptr Object, const QString& Name) {
+  IInfoObject_var info = AsInfoObject(Object);
+  if (CORBA::is_nil(info)) return false;
+  info->SetName(Name.toUtf8().constData());
+  info->Update(CurrentUser.in());
+  return true;
+}
+
+bool StoreArticleName(IBaseObject_ptr Object, const QString& Name) {
+  IEncyclopedia_var article = AsEncyclopedia(Object);
+  if (CORBA::is_nil(article)) return false;
+  article->SetName(Name.toUtf8().constData());
+  article->Update(CurrentUser.in());
   return true;
 }
 
@@ -117,10 +127,10 @@ bool TZynDSExplorerData::StoreCaptionOnServer(const QString& Value, bool (*Store
 }
 
 void TZynDSInfoObjectData::SetCaption(const QString& Value) {
-  // Names of information objects are kept by the server's naming operations; the row follows
-  // only while its object can still be reached.
-  IInfoObject_var info;
-  if ((!CORBA::is_nil(object_) || ObjectID > 0) && !GetInfoObject(info)) return;
+  if (!CORBA::is_nil(object_) || ObjectID > 0) {
+    IInfoObject_var info;
+    if (!GetInfoObject(info) || !StoreCaptionOnServer(Value, StoreInfoObjectName)) return;
+  }
   TZynDSExplorerData::SetCaption(Value);
 }
 
@@ -155,8 +165,10 @@ bool TZynDSLessonData::GetLesson(ILesson_var& Result) {
 }
 
 void TZynDSArticleData::SetCaption(const QString& Value) {
-  IEncyclopedia_var article;
-  if ((!CORBA::is_nil(object_) || ObjectID > 0) && !GetArticle(article)) return;
+  if (!CORBA::is_nil(object_) || ObjectID > 0) {
+    IEncyclopedia_var article;
+    if (!GetArticle(article) || !StoreCaptionOnServer(Value, StoreArticleName)) return;
+  }
   TZynDSExplorerData::SetCaption(Value);
 }
 
@@ -239,6 +251,15 @@ void TZynDSExplorerGrid::SetUserSearchResults(const std::vector<TExplorerUserSea
   Fill([&] {
     for (const TExplorerUserSearchRecord& info : Results) AddUserSearchResult(info);
   });
+}
+
+TExplorerSearchResult ExplorerSearchResult(const TResultObjectInfo& Info) {
+  return {Info.ObjectID, FromServer(Info.GUID.in()), Info.ObjectType, FromServer(Info.Name.in()),
+          Info.SubType, FromServer(Info.Text.in()), FromServer(Info.SecondText.in())};
+}
+
+TExplorerUserSearchRecord ExplorerUserSearchRecord(const TUserSearchInfo& Info) {
+  return {Info.ObjectID, Info.ObjectType, FromServer(Info.Name.in()), Info.UserID};
 }
 
 void TZynDSExplorerGrid::AddObject(IBaseObject_ptr Object) {
@@ -334,14 +355,13 @@ std::unique_ptr<TZynDSExplorerData> TZynDSExplorerGrid::CreateInfoObjectData(IBa
   data->InfoObject = info;
   data->Description = ExplorerDescriptionText(FromServer(CORBA::String_var(info->GetDescription()).in()));
   data->SubType = pictogram;
-  data->MediaCategory = MediaCategoryOf(pictogram);
+  data->MediaCategory = GetMediaCategoryOfPictogram(pictogram);
   data->SubTypeCode = subTypeCode;
   data->SetIcon(GetIcon(13, pictogram));
   if (Info) {
     data->Caption = Info->Name;
   } else {
-    TIOBaseData_var base = info->GetBaseData();
-    data->Caption = FromServer(base->Name.in());
+    data->Caption = FromServer(CORBA::String_var(info->GetName()).in());
   }
   data->ObjectID = Info ? Info->ObjectID : Object->GetID();
   data->SetObject(Object);
@@ -377,7 +397,7 @@ std::unique_ptr<TZynDSExplorerData> TZynDSExplorerGrid::CreateDataForSearchResul
     case 13: {
       auto info = std::make_unique<TZynDSInfoObjectData>();
       info->SubType = low;
-      info->MediaCategory = MediaCategoryOf(low);
+      info->MediaCategory = GetMediaCategoryOfPictogram(low);
       info->Description = ExplorerDescriptionText(Info.Text);
       info->SetIcon(GetIcon(13, low));
       data = std::move(info);

@@ -38,6 +38,10 @@ struct TExplorerUserSearchRecord {
   std::int32_t UserID = 0;
 };
 
+// The grid's view of the server's knowledge-base and personal-search records.
+TExplorerSearchResult ExplorerSearchResult(const TResultObjectInfo& Info);
+TExplorerUserSearchRecord ExplorerUserSearchRecord(const TUserSearchInfo& Info);
+
 // The description of an information object as a row shows it: the first CR LF becomes one
 // blank, then every "[NBLPFS]" goes.
 QString ExplorerDescriptionText(const QString& Description);

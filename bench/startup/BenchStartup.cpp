@@ -1,6 +1,8 @@
-// Start-up of vintor.arm against a minimal Qt program that opens one empty window: the time from
-// process start until the window is mapped (for the workstation: its start page), and the
-// resident memory of each once it is up. Runs on the X display in DISPLAY:
+// Start-up of vintor.arm against the floor, a plain Qt program that shows the start page's
+// pictures and texts from the same resource library in the same fonts: the time from process
+// start until the window is mapped (for the workstation: its start page), and the resident
+// memory of each once it is up. A minimal program that opens one empty window is measured too,
+// as the old floor, a record without a target. Runs on the X display in DISPLAY:
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench_startup [--rounds N] [--settle MS]
 //
@@ -187,27 +189,35 @@ int main(int argc, char** argv) {
           .toLatin1());
   ini.close();
 
-  std::vector<double> appTimes, minTimes, appMem, minMem;
+  std::vector<double> appTimes, minTimes, appMem, minMem, floorTimes, floorMem;
   for (int round = 0; round < rounds; ++round) {
     const TSample a =
         Measure(watch, folder.filePath("vintor.arm"), {QString::number(server.sessions().at(round))},
                 "vintor.arm", QStringLiteral("Начало работы").toUtf8(), settleMs);
+    const TSample f = Measure(watch, QStringLiteral(VINTOR_START_PAGE_FLOOR), {folder.filePath("zynSysLBR.rcc")},
+                              "bench_start_page_floor", QStringLiteral("Начало работы").toUtf8(), settleMs);
     const TSample m =
         Measure(watch, QStringLiteral(VINTOR_MINIMAL_WINDOW), {}, "bench_minimal_window", {}, settleMs);
-    if (a.seconds < 0 || m.seconds < 0) {
+    if (a.seconds < 0 || f.seconds < 0 || m.seconds < 0) {
       std::fprintf(stderr, "round %d: a window did not appear within 60 s\n", round + 1);
       return 1;
     }
-    std::printf("round %d: vintor.arm %.3f s %ld KiB, minimal window %.3f s %ld KiB\n", round + 1, a.seconds,
-                a.kib, m.seconds, m.kib);
+    std::printf("round %d: vintor.arm %.3f s %ld KiB, floor %.3f s %ld KiB, minimal window %.3f s %ld KiB\n",
+                round + 1, a.seconds, a.kib, f.seconds, f.kib, m.seconds, m.kib);
+    floorTimes.push_back(f.seconds);
+    floorMem.push_back(f.kib);
     appTimes.push_back(a.seconds);
     minTimes.push_back(m.seconds);
     appMem.push_back(a.kib);
     minMem.push_back(m.kib);
   }
   const double at = Median(appTimes), mt = Median(minTimes), am = Median(appMem), mm = Median(minMem);
-  std::printf("\nmedian of %d rounds      vintor.arm  minimal window  ratio\n", rounds);
-  bench::RatioLine("start until mapped (s)  %10.3f  %14.3f  %5.2f  time ratio (target <= 1.5)", at, mt, at / mt);
-  bench::RatioLine("resident memory (MiB)   %10.1f  %14.1f  %5.2f  memory ratio (target <= 1.5)", am / 1024, mm / 1024, am / mm);
+  const double ft = Median(floorTimes), fm = Median(floorMem);
+  std::printf("\nmedian of %d rounds      vintor.arm  start-page floor\n", rounds);
+  bench::RatioLine("start until mapped (s)  %10.3f  %16.3f  %5.2f  time ratio (target <= 1.3)", at, ft, at / ft);
+  bench::RatioLine("resident memory (MiB)   %10.1f  %16.1f  %5.2f  memory ratio (target <= 1.5)", am / 1024,
+                   fm / 1024, am / fm);
+  std::printf("old floor, an empty window: mapped after %.3f s, %.1f MiB (vintor.arm %.2f x and %.2f x)\n", mt,
+              mm / 1024, at / mt, am / mm);
   return 0;
 }

@@ -20,7 +20,6 @@ std::int32_t GetInfoObjectBrowserCode(IInfoObject_ptr InfoObject) {
 
 std::int32_t PictogramCodeOfSubType(IInfoObject_SubType_ptr SubType) {
   if (CORBA::is_nil(SubType)) return -1;
-  // The server answers the kind's code here; where it answers the kind object, this is the
-  // kind's GetCode (nil: -1).
-  return SubType->GetKind();
+  const IInfoObject_SubType_var kind = SubType->GetKind();
+  return CORBA::is_nil(kind) ? -1 : kind->GetCode();
 }

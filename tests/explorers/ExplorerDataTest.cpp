@@ -3,6 +3,8 @@
 #include "ExplorerTestSupport.h"
 
 #include "app/ZynModules.h"
+#include "objects/ZynActiveUserUtils.h"
+#include "search/ZynSearchUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -228,3 +230,28 @@ TEST_F(ExplorerDataTest, RenamingALessonRowWritesTheServerAndAGoneOneStays) {
 }
 
 }  // namespace
+
+// Records the server's personal index answers fill the grid: a row per object found, with the
+// record's name and the holding folder's ID; an information object without subtype gives none.
+TEST_F(ExplorerDataTest, PersonalIndexRecordsFromTheServerFillTheGrid) {
+  const char* const volcanoes = "{3C5E9A10-7B2D-4E61-9F08-2A4C6E8B0031}";
+  const char* const video = "{3C5E9A10-7B2D-4E61-9F08-2A4C6E8B0011}";
+  const char* const plain = "{3C5E9A10-7B2D-4E61-9F08-2A4C6E8B0012}";
+  const IBaseObject_var folder = Object(volcanoes);
+  AddObjectToUserSearch(Object(video), folder);
+  AddObjectToUserSearch(Object(plain), folder);
+  IUserSearchManager_var manager;
+  ASSERT_TRUE(GetUserSearchManager(manager));
+  TUserSearchInfoSeq_var found = manager->Search("вулкана", 0, 7, CurrentUserID());
+  std::vector<TExplorerUserSearchRecord> records;
+  for (CORBA::ULong i = 0; i < found->length(); ++i) records.push_back(ExplorerUserSearchRecord(found[i]));
+  ReleaseUserSearchManager();
+  ASSERT_EQ(records.size(), 2u);
+
+  grid_->SetUserSearchResults(records);
+  ASSERT_EQ(grid_->GetRowCount(), 1);
+  EXPECT_EQ(DataAt(0)->Caption, QStringLiteral("Извержение вулкана"));
+  EXPECT_EQ(DataAt(0)->ObjectID, Object(video)->GetID());
+  EXPECT_EQ(DataAt(0)->SearchUserID, folder->GetID());
+  EXPECT_EQ(KindOf(DataAt(0)), TKind::Info);
+}
