@@ -33,6 +33,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchReport.h"
 #include "DevControl.h"
 #include "DevServer.h"
 #include "Orb.h"
@@ -46,11 +47,6 @@
 namespace {
 
 const char* const kBenchLesson = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B05}";
-
-double LoadAverage() {
-  QFile file("/proc/loadavg");
-  return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0).toDouble() : -1;
-}
 
 // User and system time of this process, all threads, in milliseconds.
 double OwnCpuMs() {
@@ -240,8 +236,8 @@ int main(int argc, char** argv) {
 #ifdef VINTOR_DEVSERVER_PATH
   if (qEnvironmentVariableIsEmpty("VINTOR_DEVSERVER")) qputenv("VINTOR_DEVSERVER", VINTOR_DEVSERVER_PATH);
 #endif
-  const int cores = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
-  const double loadAtStart = LoadAverage();
+  bench::StartRun();
+  const int cores = bench::CoreCount();
 
   DevServer::Options options;
   for (int i = 0; i <= count; ++i) options.sessionLogins << "teacher1";
@@ -257,7 +253,6 @@ int main(int argc, char** argv) {
 
   const TRun alone = RunClients(server, {sessions[0]}, work.path());
   const TRun together = RunClients(server, std::vector<int>(sessions.begin() + 1, sessions.end()), work.path());
-  const double loadAtEnd = LoadAverage();
 
   const double one = alone.ms.empty() ? 0 : alone.ms[0];
   const double median = Percentile(together.ms, 0.5);
@@ -281,8 +276,6 @@ int main(int argc, char** argv) {
               succeeded ? together.serverCpuMs / succeeded : 0.0);
   std::printf("least wall time for that work on %d cores: %.0f ms (%.2f x alone, a record without target)\n",
               cores, floorMs, one > 0 ? floorMs / one : 0.0);
-  std::printf("ratio (median / alone): %.2f (target at most 3)\n", one > 0 ? median / one : 0.0);
-  std::printf("load average: %.2f at start%s, %.2f at end%s (%d cores)\n", loadAtStart,
-              loadAtStart > cores ? " loaded" : "", loadAtEnd, loadAtEnd > cores ? " loaded" : "", cores);
+  bench::RatioLine("ratio (median / alone): %.2f (target at most 3)", one > 0 ? median / one : 0.0);
   return together.failed == 0 && alone.failed == 0 ? 0 : 1;
 }

@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
   bench::RatioLine("start until mapped (s)  %10.3f  %16.3f  %5.2f  time ratio (target <= 1.3)", at, ft, at / ft);
   bench::RatioLine("resident memory (MiB)   %10.1f  %16.1f  %5.2f  memory ratio (target <= 1.5)", am / 1024,
                    fm / 1024, am / fm);
-  std::printf("old floor, an empty window: mapped after %.3f s, %.1f MiB (vintor.arm %.2f x and %.2f x)\n", mt,
-              mm / 1024, at / mt, am / mm);
+  bench::OldFloorLine("an empty window: mapped after %.3f s, %.1f MiB (vintor.arm %.2f x and %.2f x)", mt,
+                      mm / 1024, at / mt, am / mm);
   return 0;
 }
