@@ -28,6 +28,25 @@ function(vintor_qt_pch target)
   target_precompile_headers(${target} REUSE_FROM vintor_pch_anchor)
 endfunction()
 
+# Tests parse GoogleTest and GoogleMock in every source: they share a header of their own
+# with those and the Qt headers above.
+function(vintor_test_pch target)
+  if(NOT TARGET vintor_test_pch_anchor)
+    file(WRITE ${CMAKE_BINARY_DIR}/test_pch_anchor.cpp "// anchor for the tests' precompiled header\n")
+    add_library(vintor_test_pch_anchor STATIC ${CMAKE_BINARY_DIR}/test_pch_anchor.cpp)
+    target_link_libraries(vintor_test_pch_anchor PUBLIC Qt6::Widgets GTest::gtest GTest::gmock)
+    target_precompile_headers(vintor_test_pch_anchor PRIVATE
+      <QtCore/QString> <QtCore/QByteArray> <QtCore/QList> <QtCore/QObject>
+      <QtWidgets/QWidget> <string> <vector> <memory> <functional>
+      <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_link_libraries(${target} PRIVATE Qt6::Widgets GTest::gtest GTest::gmock)
+  target_precompile_headers(${target} REUSE_FROM vintor_test_pch_anchor)
+  # Most tests' moc collections are empty: loading the header would be all their cost.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # Windows under test load the picture and skin resource files the build makes, from the paths
 # in VINTOR_RESOURCE_LIBRARY and VINTOR_SKIN_LIBRARY.
 function(vintor_test_form_files target)
@@ -44,7 +63,7 @@ function(vintor_test name)
   add_executable(${name} ${A_SOURCES})
   target_compile_options(${name} PRIVATE ${VINTOR_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_LIBS} vintor_testsupport GTest::gtest GTest::gmock)
-  vintor_qt_pch(${name})
+  vintor_test_pch(${name})
   if(A_FORMS)
     vintor_test_form_files(${name})
   endif()
@@ -71,7 +90,7 @@ function(vintor_screens_test name)
   target_compile_options(${name} PRIVATE ${VINTOR_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest Qt6::Test)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
-  vintor_qt_pch(${name})
+  vintor_test_pch(${name})
   target_compile_definitions(${name} PRIVATE VINTOR_SCREENS_DIR="${CMAKE_CURRENT_BINARY_DIR}/screens")
   if(A_FORMS)
     vintor_test_form_files(${name})
