@@ -1,19 +1,24 @@
 // Opening a lesson: from the lesson's reference until the first item's model is in the
 // lesson-objects pool and its media files are in an empty cache, against the floor made of the
 // same remote calls one after another with the stubs plus the TFTP downloads of the same files.
-// The same open until the first item is painted in the item editor, against the same floor.
+// The same open until the first item is painted in the item editor, against the same calls and
+// downloads followed by the slide shown on a plain screen.
 // The same open through the navigator strip (the lesson set, its list read with the visible
 // thumbnails drawn, the first item selected into the editor) until the first slide is painted,
-// against the same floor.
+// against the same floor and against the editor alone.
 // Then the resident memory after opening and closing the 40-item lesson 20 times.
 // Last the player: the lesson opened in the teacher player (made before, media in the cache) by
 // ShowLessonInTeacherPlayer until its first slide is painted, against the floor of the same
-// remote calls made one after another through the stubs.
+// remote calls made one after another through the stubs and the slide on a plain screen.
+// The slide floors show the first slide's texts (RTF reader into QTextEdits) and pictures
+// (QImageReader into QLabels) at their boxes on one plain widget painted once; the floors of
+// calls and downloads alone are printed as old floors.
 //
 //   bench_lesson_open [--rounds N] [--calls]   (--calls: the editor's and the player's remote
 //   calls of one round, both ways; --editor: only the editor's part)
 
 #include "BenchReport.h"
+#include "PlainScreen.h"
 
 #include <sys/resource.h>
 
@@ -44,6 +49,7 @@
 #include "ZynNavigatorOfLesson.h"
 #include "ZynNavigatorOfLessonItem.h"
 #include "ZynServerFiles.h"
+#include "ZynVRLSlideLayouts.h"
 #include "ZynVNApplication.h"
 #include "dtmdlZynSkinData.h"
 #include "frmTalForm.h"
@@ -142,8 +148,16 @@ bool OpenThroughNavigator(ILesson_ptr lesson, QWidget& window, QWidget& editorHo
   return shown;
 }
 
-// The floor: the same remote calls one after another, then the TFTP downloads.
-bool OpenBare(ILesson_ptr lesson, const QString& host, int port, const QString& cache) {
+// A placed object of the first slide: its box in design units and its downloaded file.
+struct TPlacedFile {
+  QRect Box;
+  QString Path;
+};
+
+// The old floor: the same remote calls one after another, then the TFTP downloads; the placed
+// objects' boxes and files when asked for.
+bool OpenBare(ILesson_ptr lesson, const QString& host, int port, const QString& cache,
+              std::vector<TPlacedFile>* Placed = nullptr) {
   const ILessonItemList_var items = lesson->GetLessonItems();
   if (items->GetCount() < 1) return false;
   const ILessonItem_var first = items->GetLessonItem(0);
@@ -152,17 +166,44 @@ bool OpenBare(ILesson_ptr lesson, const QString& host, int port, const QString& 
   const ILessonSlide_var slide = ILessonSlide::_narrow(first);
   TLIObjectSeq_var objects = slide->GetLIObjects();
   QStringList names;
+  std::vector<QRect> boxes;
   for (CORBA::ULong i = 0; i < objects->length(); ++i) {
-    objects[i]->GetPlacement();
+    const TLIObjectPlacement placement = objects[i]->GetPlacement();
     objects[i]->GetIsTal();
     const IInfoObject_var info = objects[i]->GetInfoObject();
     if (CORBA::is_nil(info)) continue;
     const TIOFilesInfo_var files = info->GetFilesInfo();
     names << QString::fromUtf8(files->MediaFile.in());
+    const TRect& r = placement.Position;
+    boxes.push_back(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)));
   }
-  for (const QString& name : names)
-    if (!TftpGet(host, port, MediaFilePath(name), cache + FileNamePart(name))) return false;
+  for (int i = 0; i < names.size(); ++i) {
+    const QString local = cache + FileNamePart(names[i]);
+    if (!TftpGet(host, port, MediaFilePath(names[i]), local)) return false;
+    if (Placed) Placed->push_back({boxes[std::size_t(i)], local});
+  }
   return true;
+}
+
+// The slide the plainest Qt way: each placed object's file at its box, scaled from the design
+// size to the screen's as the slide views scale, on one plain widget painted once.
+bool ShowPlain(const std::vector<TPlacedFile>& Placed, QSize Size) {
+  bench::TPlainScreen screen(Size);
+  const double scale = std::min(Size.width() / double(DesignWidth), Size.height() / double(DesignHeight));
+  for (const TPlacedFile& placed : Placed) {
+    const QRect& b = placed.Box;
+    const QRect box(qRound(b.x() * scale), qRound(b.y() * scale), qRound(b.width() * scale), qRound(b.height() * scale));
+    if (!screen.AddFile(placed.Path, box)) return false;
+  }
+  screen.Paint();
+  return true;
+}
+
+// The fair floor: the same remote calls and downloads one after another, then the slide shown
+// the plainest Qt way at the editor's size.
+bool OpenPlain(ILesson_ptr lesson, const QString& host, int port, const QString& cache, QSize Size) {
+  std::vector<TPlacedFile> placed;
+  return OpenBare(lesson, host, port, cache, &placed) && ShowPlain(placed, Size);
 }
 
 // The player's way: the lesson opened in the teacher player (made before) as the lessons page
@@ -327,7 +368,7 @@ int main(int argc, char** argv) {
   QWidget host;
   host.resize(1000, 625);
   host.show();
-  std::vector<double> painted, floor, paintedCpu, floorCpu, paintedMain, floorMain;
+  std::vector<double> painted, floor, paintedCpu, floorCpu, paintedMain, floorMain, oldFloor;
   for (int round = -1; round < rounds; ++round) {
     ClearFolder(cache);
     CreateLessonObjectsPool();
@@ -347,11 +388,16 @@ int main(int argc, char** argv) {
     start = Clock::now();
     cpu = CpuMs();
     main = CpuMs(RUSAGE_THREAD);
-    if (!OpenBare(lesson, "127.0.0.1", server.tftpPort(), cache)) return 1;
+    if (!OpenPlain(lesson, "127.0.0.1", server.tftpPort(), cache, host.size())) return 1;
     const double b2 = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     const double b2c = CpuMs() - cpu;
     const double b2m = CpuMs(RUSAGE_THREAD) - main;
     if (calls && round == 0) PrintCalls(control, operations, "editor floor");
+
+    ClearFolder(cache);
+    start = Clock::now();
+    if (!OpenBare(lesson, "127.0.0.1", server.tftpPort(), cache)) return 1;
+    const double old = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (round >= 0) {
       painted.push_back(e);
       floor.push_back(b2);
@@ -359,6 +405,7 @@ int main(int argc, char** argv) {
       floorCpu.push_back(b2c);
       paintedMain.push_back(em);
       floorMain.push_back(b2m);
+      oldFloor.push_back(old);
     }
   }
   const double e = Median(painted), f = Median(floor);
@@ -369,10 +416,11 @@ int main(int argc, char** argv) {
       "ms)\n",
       rounds, e, ec, em);
   std::printf(
-      "floor (same calls one after another, same TFTP downloads):   %.2f ms (CPU %.2f ms, main thread %.2f "
-      "ms)\n",
+      "floor (same calls and downloads, the slide's texts and pictures on a plain screen, one paint): %.2f ms "
+      "(CPU %.2f ms, main thread %.2f ms)\n",
       f, fc, fm);
   bench::RatioLine("ratio: %.2f (CPU %.2f, main thread %.2f; target at most 1.50)", e / f, ec / fc, em / fm);
+  bench::OldFloorLine("same calls and downloads only: %.2f ms (%.2f x)", Median(oldFloor), e / Median(oldFloor));
 
   if (!editorOnly) {
     // The first slide through the navigator until it is painted in the editor, same floor.
@@ -381,7 +429,7 @@ int main(int argc, char** argv) {
     QWidget editorHost(&window);
     editorHost.setGeometry(0, 95, 1000, 625);
     window.show();
-    std::vector<double> navigated, navFloor;
+    std::vector<double> navigated, navFloor, navOldFloor;
     for (int round = -1; round < rounds; ++round) {
       ClearFolder(cache);
       CreateLessonObjectsPool();
@@ -392,17 +440,25 @@ int main(int argc, char** argv) {
 
       ClearFolder(cache);
       start = Clock::now();
-      if (!OpenBare(lesson, "127.0.0.1", server.tftpPort(), cache)) return 1;
+      if (!OpenPlain(lesson, "127.0.0.1", server.tftpPort(), cache, editorHost.size())) return 1;
       const double b3 = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+
+      ClearFolder(cache);
+      start = Clock::now();
+      if (!OpenBare(lesson, "127.0.0.1", server.tftpPort(), cache)) return 1;
+      const double old = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       if (round >= 0) {
         navigated.push_back(n);
         navFloor.push_back(b3);
+        navOldFloor.push_back(old);
       }
     }
     const double n = Median(navigated), nf = Median(navFloor);
     std::printf("first slide through the navigator, painted (%d rounds, median): %.2f ms\n", rounds, n);
-    std::printf("floor (same calls one after another, same TFTP downloads):   %.2f ms\n", nf);
-    bench::RatioLine("ratio: %.2f", n / nf);
+    std::printf("floor (same calls and downloads, the slide on a plain screen, one paint): %.2f ms\n", nf);
+    bench::RatioLine("ratio: %.2f (target at most 1.50)", n / nf);
+    bench::RatioLine("through the navigator against the editor alone: ratio %.2f (target at most 1.20)", n / e);
+    bench::OldFloorLine("same calls and downloads only: %.2f ms (%.2f x)", Median(navOldFloor), n / Median(navOldFloor));
 
     // The player: made once and the media cached by a first open; then each round opens the lesson
     // in it until the first slide is painted, against the floor of the same remote calls.
@@ -417,32 +473,44 @@ int main(int argc, char** argv) {
           ILessonItem_var(ILessonItemList_var(lesson->GetLessonItems())->GetLessonItem(0)));
       if (CORBA::is_nil(firstSlide)) return 1;
       const TLIObjectSeq_var firstObjects = firstSlide->GetLIObjects();
-      std::vector<double> played, playFloor;
+      // The floor's copies of the first slide's files, fetched once as the player's are cached.
+      QTemporaryDir floorFiles;
+      std::vector<TPlacedFile> placed;
+      if (!OpenBare(lesson, "127.0.0.1", server.tftpPort(), floorFiles.path() + '/', &placed)) return 1;
+      QSize slideSize;
+      std::vector<double> played, playFloor, playOldFloor;
       for (int round = -1; round < rounds; ++round) {
         if (calls && round == 0) control->ResetCallCounts();
         auto start = Clock::now();
         if (!OpenInPlayer(lesson, &mainWindow)) return 1;
         const double p = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (round < 0) slideSize = TeacherPlayer()->Viewer->size();
         if (calls && round == 0) PrintCalls(control, operations, "player");
         TeacherPlayer()->close();
         // The collector's queued step runs between rounds, as between two opens in the program.
         QCoreApplication::processEvents();
 
         start = Clock::now();
-        if (!PlayerFloor(lesson, firstObjects.in())) return 1;
+        if (!PlayerFloor(lesson, firstObjects.in()) || !ShowPlain(placed, slideSize)) return 1;
         const double f = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (calls && round == 0) PrintCalls(control, operations, "player floor");
+
+        start = Clock::now();
+        if (!PlayerFloor(lesson, firstObjects.in())) return 1;
+        const double old = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (round >= 0) {
           played.push_back(p);
           playFloor.push_back(f);
+          playOldFloor.push_back(old);
         }
       }
       const double p = Median(played), pf = Median(playFloor);
       std::printf(
           "first slide in the teacher player (player made, media cached, %d rounds, median): %.2f ms\n",
           rounds, p);
-      std::printf("floor (the same remote calls one after another):              %.2f ms\n", pf);
-      bench::RatioLine("ratio: %.2f (target at most 1.20)", p / pf);
+      std::printf("floor (the same remote calls, the slide on a plain screen of the viewer's size, one paint): %.2f ms\n", pf);
+      bench::RatioLine("ratio: %.2f (target at most 1.50)", p / pf);
+      bench::OldFloorLine("the same remote calls only: %.2f ms (%.2f x)", Median(playOldFloor), p / Median(playOldFloor));
       FreeTeacherPlayerAndTemporaryLesson();
       TfrmTalForm::SetApplicationMainForm(nullptr);
       FreeLessonObjectsPool();

@@ -1,11 +1,15 @@
 // The article window and the book viewer with a warm cache: the ten demo articles opened one
 // after another (title, text, links, the strip and every preview), and every spread of the
-// 30-page book turned, against the floor made of the same remote calls one after another with
-// the stubs plus the RTF reads of the same files.
+// 30-page book turned and painted, against the floor that does the same visible work the plainest
+// Qt way: the same remote calls one after another with the stubs, the same RTF files read into
+// QTextEdits of the text panels' sizes, the cached previews decoded with QImageReader into
+// QLabels, and one paint of a plain widget of the window's size per article or spread. The old
+// floor (the calls and the RTF reads into a bare document) is printed as a record.
 //
 //   bench_viewers [--rounds N] [--calls]   (--calls: the remote calls of one round, both ways)
 
 #include "BenchReport.h"
+#include "PlainScreen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +24,7 @@
 #include "DevServer.h"
 #include "Orb.h"
 #include "RtfReader.h"
+#include "TalSchoolFramePosition.h"
 #include "ZynClientNotifyManager.h"
 #include "ZynGlobalVariables.h"
 #include "ZynMediaDownloader.h"
@@ -104,36 +109,76 @@ bool ReadRtf(IInfoObject_ptr info, const QString& cache) {
   return RtfReader::Read(file.readAll(), &document);
 }
 
+// The cached copy of an object's media file.
+QString TextPath(IInfoObject_ptr info, const QString& cache) {
+  const TIOFilesInfo_var files = info->GetFilesInfo();
+  return LocalCachePath(cache, FileNamePart(QString::fromUtf8(files->MediaFile.in())));
+}
+
+// The cached preview of an illustration, as the strip keeps it.
+QString PreviewPath(const QString& Guid, const QString& cache) {
+  return LocalCachePath(LocalCachePath(cache, QStringLiteral("Preview")), Guid + ".bmp");
+}
+
 // A text object's calls: its files, view data and links with their targets.
-bool TextBare(IInfoObject_ptr info, const QString& cache) {
+void TextCalls(IInfoObject_ptr info) {
   const TIOData_var data = info->GetData();
   TInfoObjectLinkSeq_var links = info->GetLinks();
   for (CORBA::ULong i = 0; i < links->length(); ++i) {
     const TIOLinkToObjectData_var link = links[i]->GetLinkData();
     if (!CORBA::is_nil(link->BaseObject)) CORBA::String_var(link->BaseObject->GetGUID());
   }
-  return ReadRtf(info, cache);
 }
 
-bool ArticleBare(IBaseObject_ptr object, const QString& cache) {
+// The calls of one article; its text object and its illustrations' GUIDs.
+IInfoObject_ptr ArticleCalls(IBaseObject_ptr object, QStringList& Previews) {
   object->GetObjectType();
   const IEncyclopedia_var article = IEncyclopedia::_narrow(object);
   TEncyclopediaItemList_var items = article->GetItems();
   CORBA::String_var(article->GetName());
-  const IInfoObject_var text = article->GetInfoObject();
+  IInfoObject_var text = article->GetInfoObject();
   for (CORBA::ULong i = 0; i < items->length(); ++i) {
     IInfoObject_ptr ill = items[i].InfoObject.in();
     TIOBaseData_var(ill->GetBaseData());
     TIOFilesInfo_var(ill->GetFilesInfo());
     TIOData_var(ill->GetData());
-    CORBA::String_var(ill->GetGUID());
+    Previews << QString::fromUtf8(CORBA::String_var(ill->GetGUID()).in());
     const IInfoObject_SubType_var subType = ill->GetSubType();
     if (!CORBA::is_nil(subType)) subType->GetKind();
   }
-  return TextBare(text.in(), cache);
+  TextCalls(text.in());
+  return text._retn();
 }
 
-bool BookBare(IReaderBookPage_ptr first, const QString& cache) {
+// The article window's text panel and strip, where the floor puts the text and the previews.
+struct TArticleBoxes {
+  QSize Window;
+  QRect Text;
+  QRect Strip;
+};
+
+bool ArticlePlain(IBaseObject_ptr object, const QString& cache, const TArticleBoxes& boxes) {
+  QStringList previews;
+  const IInfoObject_var text = ArticleCalls(object, previews);
+  bench::TPlainScreen screen(boxes.Window);
+  if (!screen.AddText(TextPath(text.in(), cache), boxes.Text)) return false;
+  QRect box(boxes.Strip.topLeft(), QSize(boxes.Strip.width(), boxes.Strip.width()));
+  for (const QString& guid : previews) {
+    screen.AddPicture(PreviewPath(guid, cache), box);
+    box.translate(0, box.height() + 4);
+  }
+  screen.Paint();
+  return true;
+}
+
+bool ArticleBare(IBaseObject_ptr object, const QString& cache) {
+  QStringList previews;
+  const IInfoObject_var text = ArticleCalls(object, previews);
+  return ReadRtf(text.in(), cache);
+}
+
+// The book's calls; its pages' text objects in order.
+std::vector<IInfoObject_var> BookCalls(IReaderBookPage_ptr first) {
   const IReaderBook_var book = first->GetBook();
   first->GetNumber();
   TReaderBookPageList_var pages = book->GetPages();
@@ -142,9 +187,36 @@ bool BookBare(IReaderBookPage_ptr first, const QString& cache) {
     marks[i]->GetNumber();
     IReaderBookPage_var(marks[i]->GetPage())->GetNumber();
   }
+  std::vector<IInfoObject_var> texts;
   for (CORBA::ULong i = 0; i < pages->length(); ++i) {
-    const IInfoObject_var info = pages[i]->GetInfoObject();
-    if (!TextBare(info.in(), cache)) return false;
+    texts.push_back(pages[i]->GetInfoObject());
+    TextCalls(texts.back().in());
+  }
+  return texts;
+}
+
+bool BookBare(IReaderBookPage_ptr first, const QString& cache) {
+  for (const IInfoObject_var& text : BookCalls(first))
+    if (!ReadRtf(text.in(), cache)) return false;
+  return true;
+}
+
+// The viewer's window and its two page frames.
+struct TBookBoxes {
+  QSize Window;
+  QRect Left;
+  QRect Right;
+};
+
+// Spread by spread, two pages a spread, as turned.
+bool BookPlain(IReaderBookPage_ptr first, const QString& cache, const TBookBoxes& boxes) {
+  const std::vector<IInfoObject_var> texts = BookCalls(first);
+  bench::TPlainScreen screen(boxes.Window);
+  for (std::size_t left = 0; left < texts.size(); left += 2) {
+    if (!screen.AddText(TextPath(texts[left].in(), cache), boxes.Left)) return false;
+    if (left + 1 < texts.size() && !screen.AddText(TextPath(texts[left + 1].in(), cache), boxes.Right))
+      return false;
+    screen.Paint();
   }
   return true;
 }
@@ -194,6 +266,7 @@ int main(int argc, char** argv) {
 
   std::vector<double> articleTimes, articleFloor, bookTimes, bookFloor;
   std::vector<double> articleCpu, articleFloorCpu, bookCpu, bookFloorCpu;
+  std::vector<double> articleOldFloor, articleOldFloorCpu, bookOldFloor, bookOldFloorCpu;
   std::unique_ptr<TfrmZynLibraryViewer> viewer = MakeForm<TfrmZynLibraryViewer>();
   viewer->resize(1000, 700);
   viewer->show();
@@ -208,47 +281,69 @@ int main(int argc, char** argv) {
       while (!window->AllIllustrationsLoaded && limit.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    // The last article's pending paint.
+    QCoreApplication::processEvents();
   };
   const auto turnBook = [&] {
     viewer->SetBook(IReaderBook::_nil());
     viewer->SetCurrentPage(IReaderBookPage::_nil());
     viewer->SetCurrentPage(firstPage.in());
-    while (viewer->btnForward->isEnabled()) viewer->GoToPageIndex(viewer->PageIndex + 2);
+    viewer->repaint();
+    while (viewer->btnForward->isEnabled()) {
+      viewer->GoToPageIndex(viewer->PageIndex + 2);
+      viewer->repaint();
+    }
     viewer->GoToPageIndex(29);
   };
+  // The boxes of the fair floor, as the windows lay them out.
+  TArticleBoxes articleBoxes;
+  TBookBoxes bookBoxes{viewer->size(), QRect(viewer->LeftFrame->mapTo(viewer.get(), QPoint()), viewer->LeftFrame->size()),
+                       QRect(viewer->RightFrame->mapTo(viewer.get(), QPoint()), viewer->RightFrame->size())};
   // Round -1 warms the cache.
   for (int round = -1; round < rounds; ++round) {
     const bool keep = round >= 0;
     TSpan span;
     openArticles();
     span.Stop(articleTimes, articleCpu, keep);
+    if (round < 0) {
+      TfZynArticle* window = ArticleWindow();
+      articleBoxes = {window->size(), QRect(window->pnlText->mapTo(window, QPoint()), window->pnlText->size()),
+                      QRect(window->pnlIllustrations->mapTo(window, QPoint()), window->pnlIllustrations->size())};
+    }
     ArticleWindow()->close();
 
     span = TSpan();
     for (const auto& article : articles)
-      if (!ArticleBare(article.in(), cache)) return 1;
+      if (!ArticlePlain(article.in(), cache, articleBoxes)) return 1;
     span.Stop(articleFloor, articleFloorCpu, keep);
+
+    span = TSpan();
+    for (const auto& article : articles)
+      if (!ArticleBare(article.in(), cache)) return 1;
+    span.Stop(articleOldFloor, articleOldFloorCpu, keep);
 
     span = TSpan();
     turnBook();
     span.Stop(bookTimes, bookCpu, keep);
 
     span = TSpan();
-    if (!BookBare(firstPage.in(), cache)) return 1;
+    if (!BookPlain(firstPage.in(), cache, bookBoxes)) return 1;
     span.Stop(bookFloor, bookFloorCpu, keep);
-    // The book's turns are measured without painting; their pending paint of the viewer is done
-    // here, not in the next round's articles.
+
+    span = TSpan();
+    if (!BookBare(firstPage.in(), cache)) return 1;
+    span.Stop(bookOldFloor, bookOldFloorCpu, keep);
     QCoreApplication::processEvents();
     if (calls && round == 0) {
       control->ResetCallCounts();
       openArticles();
       ArticleWindow()->close();
       PrintCalls(control, "articles");
-      for (const auto& article : articles) ArticleBare(article.in(), cache);
+      for (const auto& article : articles) ArticlePlain(article.in(), cache, articleBoxes);
       PrintCalls(control, "articles floor");
       turnBook();
       PrintCalls(control, "book");
-      BookBare(firstPage.in(), cache);
+      BookPlain(firstPage.in(), cache, bookBoxes);
       PrintCalls(control, "book floor");
     }
   }
@@ -256,13 +351,16 @@ int main(int argc, char** argv) {
   const double b = Median(bookTimes), bf = Median(bookFloor);
   const double ac = Median(articleCpu), afc = Median(articleFloorCpu);
   const double bc = Median(bookCpu), bfc = Median(bookFloorCpu);
-  std::printf("ten articles opened (warm cache, %d rounds, median):          %.2f ms (CPU %.2f ms)\n", rounds, a, ac);
-  std::printf("floor (same calls one after another, RTF reads of the texts): %.2f ms (CPU %.2f ms)\n", af, afc);
-  bench::RatioLine("ratio: %.2f (CPU %.2f)", a / af, ac / afc);
-  std::printf("30-page book turned spread by spread (median):                %.2f ms (CPU %.2f ms)\n", b, bc);
-  std::printf("floor (same calls one after another, RTF reads of the pages): %.2f ms (CPU %.2f ms)\n", bf, bfc);
-  bench::RatioLine("ratio: %.2f (CPU %.2f)", b / bf, bc / bfc);
+  const double ao = Median(articleOldFloor), bo = Median(bookOldFloor);
+  std::printf("ten articles opened and painted (warm cache, %d rounds, median): %.2f ms (CPU %.2f ms)\n", rounds, a, ac);
+  std::printf("floor (same calls, RTF into QTextEdits, previews decoded, one paint each): %.2f ms (CPU %.2f ms)\n", af, afc);
+  bench::RatioLine("ratio: %.2f (CPU %.2f; target at most 1.50)", a / af, ac / afc);
+  std::printf("30-page book turned spread by spread, each painted (median): %.2f ms (CPU %.2f ms)\n", b, bc);
+  std::printf("floor (same calls, RTF into QTextEdits, one paint per spread): %.2f ms (CPU %.2f ms)\n", bf, bfc);
+  bench::RatioLine("ratio: %.2f (CPU %.2f; target at most 1.50)", b / bf, bc / bfc);
   bench::RatioLine("both: %.2f ms against %.2f ms, ratio %.2f (target at most 1.50)", a + b, af + bf, (a + b) / (af + bf));
+  bench::OldFloorLine("same calls and RTF reads into a bare document: articles %.2f ms (%.2f x), book %.2f ms (%.2f x)",
+                      ao, a / ao, bo, b / bo);
 
   viewer.reset();
   FreeArticleWindow();
