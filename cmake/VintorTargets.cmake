@@ -29,18 +29,22 @@ function(vintor_qt_pch target)
 endfunction()
 
 # Tests parse GoogleTest and GoogleMock in every source: they share a header of their own
-# with those and the Qt headers above.
+# with those and the Qt headers above. Their own code is optimised only lightly: the assertion
+# macros make large functions that take long to optimise and run once.
+set(VINTOR_TEST_OPTIMIZE -Og)
 function(vintor_test_pch target)
   if(NOT TARGET vintor_test_pch_anchor)
     file(WRITE ${CMAKE_BINARY_DIR}/test_pch_anchor.cpp "// anchor for the tests' precompiled header\n")
     add_library(vintor_test_pch_anchor STATIC ${CMAKE_BINARY_DIR}/test_pch_anchor.cpp)
     target_link_libraries(vintor_test_pch_anchor PUBLIC Qt6::Widgets GTest::gtest GTest::gmock)
+    target_compile_options(vintor_test_pch_anchor PRIVATE ${VINTOR_TEST_OPTIMIZE})
     target_precompile_headers(vintor_test_pch_anchor PRIVATE
       <QtCore/QString> <QtCore/QByteArray> <QtCore/QList> <QtCore/QObject>
       <QtWidgets/QWidget> <string> <vector> <memory> <functional>
       <gtest/gtest.h> <gmock/gmock.h>)
   endif()
   target_link_libraries(${target} PRIVATE Qt6::Widgets GTest::gtest GTest::gmock)
+  target_compile_options(${target} PRIVATE ${VINTOR_TEST_OPTIMIZE})
   target_precompile_headers(${target} REUSE_FROM vintor_test_pch_anchor)
   # Most tests' moc collections are empty: loading the header would be all their cost.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
