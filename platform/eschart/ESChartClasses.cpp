@@ -33,6 +33,11 @@ TESCGraphSeriesBox::~TESCGraphSeriesBox() = default;
 
 void TESCGraphSeriesBox::SetData(std::unique_ptr<TESCSeriesData> Data) { Data_ = std::move(Data); }
 
+const QRect& TESCGraphSeriesBox::GetBoundsRect() const {
+  if (Graph_) Graph_->EnsureLayout();
+  return Bounds_;
+}
+
 void TESCGraphSeriesBox::SetBoundsRect(const QRect& Bounds) {
   Bounds_ = Bounds;
   if (Series_) Series_->SetBounds(Bounds);
@@ -65,16 +70,15 @@ TScrolledGraph::~TScrolledGraph() {
 
 TESCGraphSeriesBox* TScrolledGraph::AddNewSeries() {
   Boxes_.Add(CreateSeriesBox(viewport()));
-  TESCGraphSeriesBox* box = Boxes_.GetItem(Boxes_.GetCount() - 1);
-  return box;
+  LayoutDirty_ = true;
+  return Boxes_.GetItem(Boxes_.GetCount() - 1);
 }
 
 void TScrolledGraph::ClearBoxes() {
   Selected_ = nullptr;
   Hovered_ = nullptr;
   Boxes_.Clear();
-  Layout();
-  viewport()->update();
+  Repaint();
 }
 
 void TScrolledGraph::SetSelected(TESCGraphSeriesBox* Box) {
@@ -85,8 +89,7 @@ void TScrolledGraph::SetSelected(TESCGraphSeriesBox* Box) {
 
 void TScrolledGraph::SetSeriesWidth(int Width) {
   SeriesWidth_ = std::max(1, Width);
-  Layout();
-  viewport()->update();
+  Repaint();
 }
 
 void TScrolledGraph::SetBoxFrame(bool On) {
@@ -95,17 +98,23 @@ void TScrolledGraph::SetBoxFrame(bool On) {
 }
 
 void TScrolledGraph::Repaint() {
-  Layout();
+  LayoutDirty_ = true;
   viewport()->update();
+}
+
+void TScrolledGraph::EnsureLayout() {
+  if (LayoutDirty_) Layout();
 }
 
 int TScrolledGraph::BoxHeight() const { return std::max(1, viewport()->height() - TopMargin - BottomMargin); }
 
 QPoint TScrolledGraph::GraphToViewport(const QPoint& Point) const {
+  const_cast<TScrolledGraph*>(this)->EnsureLayout();
   return {Point.x() - horizontalScrollBar()->value(), Point.y() + TopMargin};
 }
 
 TESCGraphSeriesBox* TScrolledGraph::BoxAt(const QPoint& ViewportPoint) const {
+  const_cast<TScrolledGraph*>(this)->EnsureLayout();
   const int count = Boxes_.GetCount();
   if (count == 0) return nullptr;
   const int x = ViewportPoint.x() + horizontalScrollBar()->value() - BoxGap;
@@ -120,6 +129,7 @@ TESCGraphSeriesBox* TScrolledGraph::BoxAt(const QPoint& ViewportPoint) const {
 }
 
 void TScrolledGraph::Layout() {
+  LayoutDirty_ = false;
   const int count = Boxes_.GetCount();
   const int pitch = SeriesWidth_ + BoxGap;
   const int height = BoxHeight();
@@ -136,14 +146,15 @@ void TScrolledGraph::Layout() {
 }
 
 void TScrolledGraph::paintEvent(QPaintEvent* /*Event*/) {
+  EnsureLayout();
   QPainter painter(viewport());
   painter.fillRect(viewport()->rect(), Qt::white);
   const int height = BoxHeight();
   // Grid lines at every tenth of the box height.
-  painter.setPen(QColor(0xE4, 0xE4, 0xE4));
+  const QColor grid(0xE4, 0xE4, 0xE4);
   for (int i = 0; i <= 10; ++i) {
     const int y = TopMargin + height - static_cast<int>(std::lround(i * height / 10.0));
-    painter.drawLine(0, y, viewport()->width(), y);
+    painter.fillRect(0, y, viewport()->width(), 1, grid);
   }
   const int count = Boxes_.GetCount();
   if (count == 0) return;
@@ -161,11 +172,7 @@ void TScrolledGraph::paintEvent(QPaintEvent* /*Event*/) {
       painter.setBrush(Qt::NoBrush);
       painter.drawRect(box->GetBoundsRect().adjusted(0, 0, -1, -1));
     }
-    if (TESCCommonSeries* series = box->Series()) {
-      painter.save();
-      series->Paint(painter);
-      painter.restore();
-    }
+    if (TESCCommonSeries* series = box->Series()) series->Paint(painter);
   }
 }
 
@@ -309,15 +316,15 @@ void TESChart::Resize() {
 
 void TESChart::UpdateInfoPanel(TESCSeriesData* /*Data*/) {}
 
-void TESChart::DoAdjustLegend() {
-  const int h = Legend_->height();
-  Legend_->setGeometry(0, height() - h, width() / 2, h);
+QRect TESChart::LegendRect(int Height) const { return QRect(0, height() - Height, width() / 2, Height); }
+
+QRect TESChart::InfoPanelRect(int Height) const {
+  return QRect(width() / 2, height() - Height, width() - width() / 2, Height);
 }
 
-void TESChart::DoAdjustInfoPanel() {
-  const int h = InfoPanel_->height();
-  InfoPanel_->setGeometry(width() / 2, height() - h, width() - width() / 2, h);
-}
+void TESChart::DoAdjustLegend() { Legend_->setGeometry(LegendRect(Legend_->height())); }
+
+void TESChart::DoAdjustInfoPanel() { InfoPanel_->setGeometry(InfoPanelRect(InfoPanel_->height())); }
 
 bool TESChart::event(QEvent* Event) {
   if (Event->type() == QEvent::Polish) EnsureCreated();

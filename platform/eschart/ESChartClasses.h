@@ -53,7 +53,8 @@ class TESCCommonSeries {
   QWidget* Canvas() const { return Canvas_; }
   bool Selected() const;
 
-  // Paints the series in graph coordinates (the box's bounds).
+  // Paints the series in graph coordinates (the box's bounds); leaves the painter's
+  // transformation and clipping as it found them.
   virtual void Paint(QPainter& Painter) = 0;
 
  private:
@@ -70,7 +71,8 @@ class TESCGraphSeriesBox {
 
   virtual void SetData(std::unique_ptr<TESCSeriesData> Data);
   TESCSeriesData* GetData() const { return Data_.get(); }
-  const QRect& GetBoundsRect() const { return Bounds_; }
+  // The bounds in graph coordinates, as the graph lays the boxes out (laid out on demand).
+  const QRect& GetBoundsRect() const;
   void SetBoundsRect(const QRect& Bounds);
   bool Selected() const;
   TScrolledGraph* Graph() const { return Graph_; }
@@ -130,8 +132,10 @@ class TScrolledGraph : public QAbstractScrollArea {
   void SetBoxFrame(bool On);
   bool BoxFrame() const { return BoxFrame_; }
 
-  // Lays the boxes out again and repaints.
+  // Lays the boxes out again (when next painted or asked for a box's bounds) and repaints.
   void Repaint();
+  // Lays the boxes out now when something changed since the last layout.
+  void EnsureLayout();
 
   // The height of a box (its bottom coordinate) and where graph coordinates lie in the viewport.
   int BoxHeight() const;
@@ -155,6 +159,7 @@ class TScrolledGraph : public QAbstractScrollArea {
  private:
   void Layout();
   void Hover(TESCGraphSeriesBox* Box);
+  bool LayoutDirty_ = true;
 
   TESCGraphSeriesBoxList Boxes_;
   TESCGraphSeriesBox* Selected_ = nullptr;
@@ -250,9 +255,12 @@ class TESChart : public QWidget {
  protected:
   virtual TScrolledGraph* CreateGraph(QWidget* Parent) = 0;
   virtual void InitGraph() {}
-  // Place the legend (bottom left) and the panel (bottom right) with their current heights.
+  // Place the legend (bottom left) and the panel (bottom right) at the rectangles below.
   virtual void DoAdjustLegend();
   virtual void DoAdjustInfoPanel();
+  // Where the legend and the panel go, with the height given, for the chart's size.
+  QRect LegendRect(int Height) const;
+  QRect InfoPanelRect(int Height) const;
   // The heir's own construction steps, after the parts exist.
   virtual void AfterCreate() {}
 

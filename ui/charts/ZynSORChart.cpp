@@ -195,18 +195,20 @@ void TZynSORChart::OnNotify(const TClientNotifyInfo& Info) {
   AddNotifiedResult(Info, result, view.in());
 }
 
+// Both are laid out in one step (a change of the geometry costs a relayout and a repaint, and
+// AddResult adjusts them for every result).
 void TZynSORChart::DoAdjustLegend() {
-  Legend()->resize(Legend()->width(), 130);
-  TESChart::DoAdjustLegend();
-  Legend()->resize(Legend()->width() - 100, Legend()->height());
+  // Height 130, the package's place, then 100 narrower.
+  QRect r = LegendRect(130);
+  r.setWidth(r.width() - 100);
+  Legend()->setGeometry(r);
 }
 
 void TZynSORChart::DoAdjustInfoPanel() {
-  InfoPanel()->resize(InfoPanel()->width(), 130);
-  TESChart::DoAdjustInfoPanel();
-  // The panel grows leftwards by what the legend gave up.
-  const QRect r = InfoPanel()->geometry();
-  InfoPanel()->setGeometry(r.x() - 100, r.y(), r.width() + 100, r.height());
+  // Height 130, the package's place, then grown leftwards by what the legend gave up.
+  QRect r = InfoPanelRect(130);
+  r.setLeft(r.left() - 100);
+  InfoPanel()->setGeometry(r);
 }
 
 void TZynSORChart::UpdateInfoPanel(TESCSeriesData* Data) {
