@@ -9,8 +9,10 @@ bool IsKeptOnlyAsDeleted(const TAttributes& attrs) {
   return deleted != attrs.end() && deleted->second == TAttrValue{true};
 }
 
-// The stored results of one kind that belong to user and course, oldest first.
+// The stored results of one kind that belong to user and course, oldest first. A user's results
+// are his own to read.
 IBaseObjectList_ptr UserResults(const TCall& call, const char* resultRepoId, IPDELessonsTheme_ptr course) {
+  RequireCallerIs(call, call.self);
   const std::int32_t courseId = IdOf(call, course);
   std::vector<std::int32_t> results;
   if (courseId != 0) {

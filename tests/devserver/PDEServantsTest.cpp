@@ -18,8 +18,11 @@ class PDEServantsTest : public TDevServerFixture {
     options.sessionLogins = {"student1", "student2", "student3", "teacher1"};
     return options;
   }
+  // The user of a session, as that session's own root reaches him.
   IUser_var SessionUser(int index) {
-    return IActiveUser_var(FindSession(users_, server_->sessions()[size_t(index)]))->GetUser();
+    const IVarnel_var root = ConnectSessionRoot(*server_, server_->sessions()[size_t(index)]);
+    IUserManager_var users = root->GetUserManager();
+    return IActiveUser_var(FindSession(users, server_->sessions()[size_t(index)]))->GetUser();
   }
   template <class T>
   typename T::_var_type Find(const char* guid) {
@@ -52,6 +55,12 @@ TEST_F(PDEServantsTest, OnlyStudentsOfTheDemoListTheirOwnResultsOfACourse) {
     EXPECT_EQ(IBaseObjectList_var(allowed->GetPracticumResults(memory))->GetCount(), c.memory);
     EXPECT_EQ(IBaseObjectList_var(allowed->GetPracticumResults(IPDELessonsTheme::_nil()))->GetCount(), 0);
     EXPECT_EQ(IBaseObjectList_var(allowed->GetLessonResults(reading))->GetCount(), 0);
+    // Nobody else reads them.
+    if (c.session == 1) {
+      const ICVAllowedUser_var other = ICVAllowedUser::_narrow(IBaseObject_var(root_->GetObjectByID(allowed->GetID())));
+      EXPECT_THROW(other->GetPracticumResults(reading), CORBA::NO_PERMISSION);
+      EXPECT_THROW(other->GetLessonResults(reading), CORBA::NO_PERMISSION);
+    }
     if (c.reading == 0) continue;
     // Oldest first, each with its speed, date and lesson.
     double lastDate = 0;
