@@ -42,7 +42,7 @@ const std::map<std::int32_t, std::string>& TypeCodeInterfaces() {
       {60, "ISelectText"},
       {71, "IPDELessonsTheme"},
       {72, "IInfoObject"},  // a personal-development information object
-      {73, "ILesson"},      // a personal-development lesson
+      {73, "IPDELesson"},  // a personal-development lesson
       {74, "IPDELessonResult"},
       {75, "IPDEPracticumResult"},
       {76, "IPDESpeedOfReadResult"},

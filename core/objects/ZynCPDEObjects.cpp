@@ -157,11 +157,8 @@ bool TZynCPDELearningToSpendTimeEffectivelyResult::GetPDELearningToSpendTimeEffe
   const bool wasKnown = view_.Known;
   FetchTypedView(ServerObject, view_, &IntfToPDELearningToSpendTimeEffectivelyResult);
   if (!wasKnown && view_.Known) {
-    // The server's interfaces do not derive the time-management result from the
-    // speed-of-reading one; the reference denotes the same remote object all the same,
-    // so it is taken as that view without a second remote type check.
-    const IPDESpeedOfReadResult_var speedOfRead = IPDESpeedOfReadResult::_unchecked_narrow(view_.Ref.in());
-    SetPDESpeedOfReadResultIntf(speedOfRead.in());
+    // The time-management result is a speed-of-reading result on the server too.
+    SetPDESpeedOfReadResultIntf(view_.Ref.in());
     ServerObject = IBaseObject::_duplicate(view_.Ref.in());
   }
   return view_.Get(Intf);

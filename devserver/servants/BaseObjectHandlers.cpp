@@ -93,7 +93,9 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
     // A new file object, web link or information object is the user's who stores it, so that he
     // may delete it (an import that fails takes back what it made).
     if (info && info->owner == 0 && call.state.IsUserObject(call.self) && !call.state.store.IsStored(call.self) &&
-        (RepoIdIsA(info->repoId, ILinkObject::_PD_repoId) || RepoIdIsA(info->repoId, IInfoObject::_PD_repoId)))
+        (RepoIdIsA(info->repoId, ILinkObject::_PD_repoId) || RepoIdIsA(info->repoId, IInfoObject::_PD_repoId) ||
+         RepoIdIsA(info->repoId, IPDEPracticumResult::_PD_repoId) ||
+         RepoIdIsA(info->repoId, IPDELessonResult::_PD_repoId)))
       call.state.store.Stage(call.self, "Owner", TObjectId{userId});
     // A reader's record is stored only for its owner; a new one becomes the storer's.
     if (info && IsOwnRecord(*info)) {
@@ -106,7 +108,13 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
       if (info->owner == 0 && call.state.IsUserObject(call.self))
         call.state.store.Stage(call.self, "Owner", TObjectId{userId});
     }
+    // The first store of an object a client made announces its creation, with what was set.
+    const bool firstStore = !call.state.store.IsStored(call.self) && call.state.IsUserObject(call.self);
     const auto names = call.state.store.Commit(call.self);
+    if (firstStore && call.state.store.IsStored(call.self)) {
+      call.state.PublishChange(2, call.self);
+      return;
+    }
     // A store of nothing changed nothing: no record. Staged names without an attribute
     // number still make one, with no numbers.
     if (!names.empty()) call.state.PublishChange(1, call.self, AttributeNumbers(names));

@@ -15,6 +15,7 @@ void RegisterEncyclopediaHandlers(TServantHandlers& handlers);
 void RegisterReaderBookHandlers(TServantHandlers& handlers);
 void RegisterThemeHandlers(TServantHandlers& handlers);
 void RegisterSearchHandlers(TServantHandlers& handlers);
+void RegisterPDEHandlers(TServantHandlers& handlers);
 
 inline void RegisterAllHandlers(TServantHandlers& handlers) {
   RegisterBaseObjectHandlers(handlers);
@@ -29,4 +30,5 @@ inline void RegisterAllHandlers(TServantHandlers& handlers) {
   RegisterReaderBookHandlers(handlers);
   RegisterThemeHandlers(handlers);
   RegisterSearchHandlers(handlers);
+  RegisterPDEHandlers(handlers);
 }

@@ -42,7 +42,7 @@ void RegisterRootHandlers(TServantHandlers& h) {
     if (!repoId) RefuseParam();
     const std::int32_t id =
         call.state.CreateUserObject(typeCode, *repoId, NewObjectAttributes(typeCode), RequireCaller(call));
-    call.state.PublishChange(2, id);
+    // Its creation record waits for the first Update, so that it carries the final attributes.
     return MakeRef<IBaseObject>(Refs(call), id);
   };
 
@@ -59,7 +59,6 @@ void RegisterRootHandlers(TServantHandlers& h) {
     const char* repoId = testType >= 1 && testType <= 10 ? kinds[testType - 1] : ILessonTest::_PD_repoId;
     const std::int32_t id =
         call.state.CreateUserObject(28, repoId, NewObjectAttributes(28, testType), RequireCaller(call));
-    call.state.PublishChange(2, id);
     return MakeRef<ILessonTest>(Refs(call), id);
   };
 

@@ -159,16 +159,24 @@ TEST_F(DevServerTest, UpdateNeedsAnActiveSessionAndNotifiesFollowersOfTheType) {
   cls->Update(teacher);
   EXPECT_STREQ(CORBA::String_var(cls->GetName()), "7 «В»");
 
+  // The creation is announced by the first store, with what was set by then.
   TNotifyObjectRecordSeq_var records = notify->GetNotifications(handle);
-  ASSERT_EQ(records->length(), 2u);
+  ASSERT_EQ(records->length(), 1u);
   EXPECT_EQ(records[0].Kind, 2);
-  EXPECT_EQ(records[1].Kind, 1);
-  EXPECT_EQ(records[1].ID, cls->GetID());
-  EXPECT_EQ(records[1].ObjectKey, cls->GetObjectKey());
-  EXPECT_EQ(records[1].ObjectType, 3);
-  ASSERT_EQ(records[1].ChangedAttrs.length(), 1u);
-  EXPECT_EQ(records[1].ChangedAttrs[0], 33);
-  EXPECT_EQ(records[1].Object->GetID(), cls->GetID());
+  EXPECT_EQ(records[0].ID, cls->GetID());
+  EXPECT_EQ(records[0].ObjectKey, cls->GetObjectKey());
+  EXPECT_EQ(records[0].ObjectType, 3);
+  EXPECT_STREQ(CORBA::String_var(IClass::_narrow(records[0].Object)->GetName()), "7 «В»");
+
+  // Later stores are changes, with the changed attributes' numbers.
+  control_->StageText(control_->GetStoreID(cls), "Name", "7 «Г»");
+  cls->Update(teacher);
+  records = notify->GetNotifications(handle);
+  ASSERT_EQ(records->length(), 1u);
+  EXPECT_EQ(records[0].Kind, 1);
+  ASSERT_EQ(records[0].ChangedAttrs.length(), 1u);
+  EXPECT_EQ(records[0].ChangedAttrs[0], 33);
+  EXPECT_EQ(records[0].Object->GetID(), cls->GetID());
   EXPECT_EQ(TNotifyObjectRecordSeq_var(notify->GetNotifications(handle))->length(), 0u);
 
   // A store with nothing staged changed nothing.
@@ -184,7 +192,7 @@ TEST_F(DevServerTest, UpdateNeedsAnActiveSessionAndNotifiesFollowersOfTheType) {
   notify->SetObjectTypes(handle, types, true);
   IClass_var mine = IClass::_narrow(IBaseObject_var(cls->Copy(teacher)));
   ASSERT_FALSE(CORBA::is_nil(mine));
-  EXPECT_STREQ(CORBA::String_var(mine->GetName()), "7 «В»");
+  EXPECT_STREQ(CORBA::String_var(mine->GetName()), "7 «Г»");
   EXPECT_EQ(TNotifyObjectRecordSeq_var(notify->GetNotifications(handle))->length(), 1u);  // created
   const CORBA::Long id = mine->GetID();
   mine->Delete();

@@ -152,7 +152,7 @@ TEST_F(Conversions, EachConversionGivesItsInterfaceOnly) {
       Case<ILessonTestTypeInputSomeTextSmall>("LessonTestTypeInputSomeTextSmall",
                                               IntfToLessonTestTypeInputSomeTextSmall, TestKind(10)),
       Case<ILessonTest>("LessonTest of a kind", IntfToLessonTest, TestKind(9)),
-      Case<ICVAllowedUser>("CVAllowedUser", IntfToCVAllowedUser, Catalogue(1)),
+      Case<ICVAllowedUser>("CVAllowedUser", IntfToCVAllowedUser, StudentUser),
       Case<ICommonRTheme>("CommonRTheme", IntfToCommonRTheme, Catalogue(2)),
       Case<ICommonRDiscipline>("CommonRDiscipline", IntfToCommonRDiscipline, Catalogue(3)),
       Case<ICommonRTheme>("CommonRTheme of a discipline", IntfToCommonRTheme, Catalogue(3)),

@@ -141,7 +141,7 @@ TEST_F(NotifyServerTest, ChangesFollowTheFilterWhileCreationsAndDeletionsAlwaysA
   auto groupWatcher = Subscriber({kGroup}, groups);
   groupWatcher->AttrFilterOn = false;
 
-  IClass_var cls = NewClass("5 «А»");  // created, then changed (33)
+  IClass_var cls = NewClass("5 «А»");  // created at its first store, with its name
   const int id = cls->GetID();
   cls->Update(CurrentUser);  // nothing staged: no record
   IClass_var copy = IClass::_narrow(IBaseObject_var(cls->Copy(CurrentUser)));
@@ -149,24 +149,24 @@ TEST_F(NotifyServerTest, ChangesFollowTheFilterWhileCreationsAndDeletionsAlwaysA
   copy->Delete();
   control_->QueueChange(1, id, TLongSeq());  // a change of no attribute
   IBaseObject_var group = ServerRoot->CreateObject(kGroup);
+  group->Update(CurrentUser);  // a new object is announced when first stored
 
   ASSERT_TRUE(RunLoopUntil([&] { return !groups.empty() && Manager().QueuedCount() == 0; }));
-  ASSERT_EQ(names.size(), 4u);
+  ASSERT_EQ(names.size(), 3u);
   EXPECT_EQ(names[0].Kind, 2);
   EXPECT_EQ(names[0].ID, id);
-  EXPECT_EQ(names[1].Kind, 1);
-  EXPECT_EQ(names[2].Kind, 2);
+  EXPECT_EQ(names[1].Kind, 2);
+  EXPECT_EQ(names[1].ID, copyId);
+  EXPECT_EQ(names[2].Kind, 0);
   EXPECT_EQ(names[2].ID, copyId);
-  EXPECT_EQ(names[3].Kind, 0);
-  EXPECT_EQ(names[3].ID, copyId);
   ASSERT_EQ(parents.size(), 3u);
   EXPECT_EQ(parents[0].Kind, 2);
   EXPECT_EQ(parents[1].Kind, 2);
   EXPECT_EQ(parents[2].Kind, 0);
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_EQ(groups[0].Type, kGroup);
-  // The creation record names the object the server made, whose own id reads 0 until stored.
-  EXPECT_EQ(groups[0].ID, control_->GetStoreID(group));
+  // The creation record names the stored object.
+  EXPECT_EQ(groups[0].ID, group->GetID());
 }
 
 // The client object drops its cached name and takes the record's owner before any
@@ -217,11 +217,11 @@ TEST_F(NotifyServerTest, RecordsWaitWhileDispatchIsSuspended) {
   notify->AttrFilterOn = false;
   NotifyDispatchSuspend = 1;
   NewClass("7 «А»");
-  ASSERT_TRUE(RunLoopUntil([&] { return Manager().QueuedCount() == 2; }));
+  ASSERT_TRUE(RunLoopUntil([&] { return Manager().QueuedCount() == 1; }));  // created when stored
   RunLoopFor(100);
   EXPECT_TRUE(seen.empty());
   NotifyDispatchSuspend = 0;
-  ASSERT_TRUE(RunLoopUntil([&] { return seen.size() == 2; }));
+  ASSERT_TRUE(RunLoopUntil([&] { return seen.size() == 1; }));
 }
 
 // A subscriber that finds the server gone (TRANSIENT) stops delivery for good; nothing

@@ -1,0 +1,141 @@
+// Personal development on the development server: which users can hold results, their results
+// of a course, the practicums' band lists, and a new result announced with its course and user.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DevServerFixture.h"
+
+namespace {
+
+const char* const kReading = "{5B0F1D40-7C2E-4A3B-9D4E-000000000004}";  // «Скорость чтения»
+const char* const kMemory = "{5B0F1D40-7C2E-4A3B-9D4E-000000000008}";   // «Развитие памяти»
+
+class PDEServantsTest : public TDevServerFixture {
+ protected:
+  DevServer::Options ServerOptions() const override {
+    DevServer::Options options;
+    options.sessionLogins = {"student1", "student2", "student3", "teacher1"};
+    return options;
+  }
+  // The user of a session, as that session's own root reaches him.
+  IUser_var SessionUser(int index) {
+    const IVarnel_var root = ConnectSessionRoot(*server_, server_->sessions()[size_t(index)]);
+    IUserManager_var users = root->GetUserManager();
+    return IActiveUser_var(FindSession(users, server_->sessions()[size_t(index)]))->GetUser();
+  }
+  template <class T>
+  typename T::_var_type Find(const char* guid) {
+    return T::_narrow(IBaseObject_var(control_->FindObjectByGUID(guid)));
+  }
+};
+
+TEST_F(PDEServantsTest, OnlyStudentsOfTheDemoListTheirOwnResultsOfACourse) {
+  const IPDELessonsTheme_var reading = Find<IPDELessonsTheme>(kReading);
+  const IPDELessonsTheme_var memory = Find<IPDELessonsTheme>(kMemory);
+  ASSERT_FALSE(CORBA::is_nil(reading));
+  ASSERT_FALSE(CORBA::is_nil(memory));
+  EXPECT_EQ(std::string(CORBA::String_var(reading->GetName())), "Скорость чтения");
+
+  struct TCase {
+    int session;
+    bool allowed;
+    CORBA::Long reading, memory;
+  };
+  // student1 has a school year of results, student2 three of reading; student3 and teacher1
+  // are no allowed users.
+  for (const TCase& c : {TCase{0, true, 14, 14}, TCase{1, true, 3, 0}, TCase{2, false, 0, 0},
+                         TCase{3, false, 0, 0}}) {
+    const ICVAllowedUser_var allowed = ICVAllowedUser::_narrow(SessionUser(c.session));
+    ASSERT_EQ(!CORBA::is_nil(allowed), c.allowed) << c.session;
+    if (!c.allowed) continue;
+    EXPECT_EQ(allowed->GetUser()->GetID(), allowed->GetID());
+    const IBaseObjectList_var results = allowed->GetPracticumResults(reading);
+    ASSERT_EQ(results->GetCount(), c.reading) << c.session;
+    EXPECT_EQ(IBaseObjectList_var(allowed->GetPracticumResults(memory))->GetCount(), c.memory);
+    EXPECT_EQ(IBaseObjectList_var(allowed->GetPracticumResults(IPDELessonsTheme::_nil()))->GetCount(), 0);
+    EXPECT_EQ(IBaseObjectList_var(allowed->GetLessonResults(reading))->GetCount(), 0);
+    // Nobody else reads them.
+    if (c.session == 1) {
+      const ICVAllowedUser_var other = ICVAllowedUser::_narrow(IBaseObject_var(root_->GetObjectByID(allowed->GetID())));
+      EXPECT_THROW(other->GetPracticumResults(reading), CORBA::NO_PERMISSION);
+      EXPECT_THROW(other->GetLessonResults(reading), CORBA::NO_PERMISSION);
+    }
+    if (c.reading == 0) continue;
+    // Oldest first, each with its speed, date and lesson.
+    double lastDate = 0;
+    for (CORBA::Long i = 0; i < results->GetCount(); ++i) {
+      const IPDESpeedOfReadResult_var result = IPDESpeedOfReadResult::_narrow(IBaseObject_var(results->GetItem(i)));
+      ASSERT_FALSE(CORBA::is_nil(result));
+      EXPECT_GT(result->GetDate(), lastDate);
+      lastDate = result->GetDate();
+      EXPECT_GT(result->GetSpeed(), 0);
+      EXPECT_FALSE(CORBA::is_nil(IPDELesson_var(result->GetLesson())));
+    }
+  }
+}
+
+TEST_F(PDEServantsTest, BandListsHoldEveryBandOfTheirPracticumInOrder) {
+  TBaseObjectSeq_var speed = root_->GetSpeedOfReadInfo();
+  ASSERT_EQ(speed->length(), 6u);
+  const IPDEInfoSpeedOfRead_var first = IPDEInfoSpeedOfRead::_narrow(speed[0].in());
+  ASSERT_FALSE(CORBA::is_nil(first));
+  EXPECT_EQ(first->GetLowBound(), 0);
+  EXPECT_EQ(first->GetHighBound2(), 50);
+  struct TCase {
+    const char* name;
+    TBaseObjectSeq* (*get)(IVarnel_ptr);
+    CORBA::ULong count;
+  };
+  for (const TCase& c : {TCase{"time", [](IVarnel_ptr r) { return r->GetLearningToSpendTimeInfo(); }, 8},
+                         TCase{"memory", [](IVarnel_ptr r) { return r->GetMaxMemoryInfo(); }, 8},
+                         TCase{"attention", [](IVarnel_ptr r) { return r->GetImprovingAttentionInfo(); }, 10},
+                         TCase{"music", [](IVarnel_ptr r) { return r->GetMusicInfo(); }, 4},
+                         TCase{"architecture", [](IVarnel_ptr r) { return r->GetArchitectureInfo(); }, 11}}) {
+    TBaseObjectSeq_var bands = c.get(root_.in());
+    EXPECT_EQ(bands->length(), c.count) << c.name;
+  }
+  // Attention bands: the high bound is the shorter time.
+  TBaseObjectSeq_var attention = root_->GetImprovingAttentionInfo();
+  for (CORBA::ULong i = 0; i < attention->length(); ++i) {
+    const IPDEInfoImprovingAttention_var band = IPDEInfoImprovingAttention::_narrow(attention[i].in());
+    EXPECT_LT(band->GetHighBound(), band->GetLowBound());
+  }
+}
+
+TEST_F(PDEServantsTest, ANewResultIsAnnouncedAtItsFirstStoreWithItsCourseAndUser) {
+  const IUser_var student = SessionUser(0);
+  INotifyManager_var notify = root_->GetNotifyManager();
+  const CORBA::Long handle = notify->Subscribe(IActiveUser_var(FindSession(users_, server_->sessions()[0])));
+  TLongSeq types;
+  types.length(1);
+  types[0] = 76;
+  notify->SetObjectTypes(handle, types, true);
+
+  const IPDESpeedOfReadResult_var result = IPDESpeedOfReadResult::_narrow(IBaseObject_var(root_->CreateObject(76)));
+  ASSERT_FALSE(CORBA::is_nil(result));
+  EXPECT_EQ(TNotifyObjectRecordSeq_var(notify->GetNotifications(handle))->length(), 0u);
+  const IPDELessonsTheme_var reading = Find<IPDELessonsTheme>(kReading);
+  result->SetLessonsTheme(reading);
+  result->SetUser(student);
+  result->SetResult(72.5);
+  result->SetSpeed(640);
+  result->SetDate(46100.25);
+  result->Update(student);
+
+  TNotifyObjectRecordSeq_var records = notify->GetNotifications(handle);
+  ASSERT_EQ(records->length(), 1u);
+  EXPECT_EQ(records[0].Kind, 2);
+  EXPECT_EQ(records[0].ID, result->GetID());
+  EXPECT_EQ(records[0].OwnerID, student->GetID());
+  const IPDESpeedOfReadResult_var announced = IPDESpeedOfReadResult::_narrow(records[0].Object);
+  EXPECT_EQ(IPDELessonsTheme_var(announced->GetLessonsTheme())->GetID(), reading->GetID());
+  EXPECT_EQ(announced->GetSpeed(), 640);
+  EXPECT_DOUBLE_EQ(announced->GetResult(), 72.5);
+  // And it is listed with the student's results of the course, last.
+  const IBaseObjectList_var results = ICVAllowedUser::_narrow(student)->GetPracticumResults(reading);
+  ASSERT_EQ(results->GetCount(), 15);
+  EXPECT_EQ(IBaseObject_var(results->GetItem(14))->GetID(), result->GetID());
+}
+
+}  // namespace
