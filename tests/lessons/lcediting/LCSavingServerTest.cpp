@@ -19,7 +19,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -74,8 +78,29 @@ class LCSavingServerTest : public TLessonSessionTest {
   // The server falls silent (its process stopped), with calls timing out quickly; and goes on.
   void Stall() {
     TOrb::SetCallTimeout(1500);
-    if (server_->pid() > 0) ::kill(pid_t(server_->pid()), SIGSTOP);
+    if (server_->pid() > 0) {
+      ::kill(pid_t(server_->pid()), SIGSTOP);
+      // The signal stops each of the server's threads only when it next runs: on a busy machine
+      // one may still answer a call or two. Wait until every thread is stopped.
+      QElapsedTimer waited;
+      waited.start();
+      while (!AllThreadsStopped(server_->pid()) && waited.elapsed() < 5000) QThread::msleep(1);
+    }
     stalled_ = true;
+  }
+  static bool AllThreadsStopped(qint64 Pid) {
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(Pid));
+    const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (threads.isEmpty()) return false;
+    for (const QString& thread : threads) {
+      QFile stat(tasks.filePath(thread + QStringLiteral("/stat")));
+      if (!stat.open(QIODevice::ReadOnly)) return false;
+      // The state follows the command name, which is in parentheses.
+      const QByteArray line = stat.readAll();
+      const qsizetype close = line.lastIndexOf(')');
+      if (close < 0 || close + 2 >= line.size() || line.at(close + 2) != 'T') return false;
+    }
+    return true;
   }
   void Resume() {
     if (stalled_ && server_ && server_->pid() > 0) ::kill(pid_t(server_->pid()), SIGCONT);
