@@ -1,5 +1,6 @@
 #include "TalTextPageControl.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStylePainter>
@@ -58,7 +59,10 @@ TTalTextTabBar::TTalTextTabBar(TTalTextPageControl* Control) : QTabBar(Control),
 }
 
 QSize TTalTextTabBar::tabSizeHint(int Index) const {
-  const int text = fontMetrics().horizontalAdvance(tabText(Index)) + 2 * TabTextMargin;
+  // Measured in the bold face the current tab is drawn in.
+  QFont bold = font();
+  bold.setBold(true);
+  const int text = QFontMetrics(bold).horizontalAdvance(tabText(Index)) + 2 * TabTextMargin;
   return QSize(std::max(pageControl_->TabWidth(), text), TabHeight);
 }
 
