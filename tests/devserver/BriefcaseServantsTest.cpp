@@ -135,8 +135,12 @@ TEST_F(BriefcaseServantsTest, ReadOnlySuppliedAndOthersFoldersAreNotChanged) {
   const ITheme_var council = Find<ITheme>(kCouncil);
   EXPECT_TRUE(council->GetIsReadOnly());
   EXPECT_FALSE(council->CanChangeDocument(0));
-  council->SetName("Педсовет");
-  EXPECT_THROW(council->Update(user_), CORBA::NO_PERMISSION);
+  EXPECT_THROW(
+      {
+        council->SetName("Педсовет");
+        council->Update(user_);
+      },
+      CORBA::NO_PERMISSION);
   EXPECT_STREQ(CORBA::String_var(council->GetName()).in(), "Материалы к педсовету");
   EXPECT_THROW(council->DeleteDocument(0), CORBA::NO_PERMISSION);
   TBaseObjectSeq_var filed = council->GetObjectsOfType(20);
