@@ -1,4 +1,6 @@
 // IBaseObject and IBaseObjectList.
+#include <memory>
+
 #include "Handlers.h"
 #include "LessonCopy.h"
 #include "References.h"
@@ -90,12 +92,12 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
     if (info && info->owner == 0 && call.state.IsUserObject(call.self) &&
         RepoIdIsA(info->repoId, IOrganiserObject::_PD_repoId))
       call.state.store.Stage(call.self, "Owner", TObjectId{userId});
-    // A new file object, web link or information object is the user's who stores it, so that he
+    // A new file object, web link, information object, folder or result is the user's who stores it, so that he
     // may delete it (an import that fails takes back what it made).
     if (info && info->owner == 0 && call.state.IsUserObject(call.self) && !call.state.store.IsStored(call.self) &&
         (RepoIdIsA(info->repoId, ILinkObject::_PD_repoId) || RepoIdIsA(info->repoId, IInfoObject::_PD_repoId) ||
          RepoIdIsA(info->repoId, IPDEPracticumResult::_PD_repoId) ||
-         RepoIdIsA(info->repoId, IPDELessonResult::_PD_repoId)))
+         RepoIdIsA(info->repoId, IPDELessonResult::_PD_repoId) || RepoIdIsA(info->repoId, ITheme::_PD_repoId)))
       call.state.store.Stage(call.self, "Owner", TObjectId{userId});
     // A reader's record is stored only for its owner; a new one becomes the storer's.
     if (info && IsOwnRecord(*info)) {
@@ -137,6 +139,12 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
       if (held != 0) call.state.store.Remove(held);
       return;
     }
+    // A folder is kept as deleted, with the folders below it.
+    if (info && RepoIdIsA(info->repoId, ITheme::_PD_repoId)) {
+      call.state.RequireFolderDelete(call.self, caller);
+      call.state.DeleteFolder(call.self);
+      return;
+    }
     call.state.RequireUserObject(call.self, caller);
     if (!call.state.DeleteUserObject(call.self)) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
   };
@@ -158,6 +166,14 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
 
   h.IBaseObjectList_GetCount = [](const TCall& call) -> CORBA::Long {
     return static_cast<CORBA::Long>(call.state.store.GetAs<TObjectIdList>(call.self, "Items").ids.size());
+  };
+
+  h.IBaseObjectList_GetAllItems = [](const TCall& call) -> TBaseObjectSeq* {
+    const auto items = call.state.store.GetAs<TObjectIdList>(call.self, "Items").ids;
+    auto result = std::make_unique<TBaseObjectSeq>();
+    result->length(static_cast<CORBA::ULong>(items.size()));
+    for (CORBA::ULong i = 0; i < result->length(); ++i) (*result)[i] = MakeRef<IBaseObject>(Refs(call), items[i]);
+    return result.release();
   };
 
   h.IBaseObjectList_GetItem = [](const TCall& call, CORBA::Long index) -> IBaseObject_ptr {

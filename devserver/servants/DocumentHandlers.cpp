@@ -20,8 +20,10 @@ std::string BareName(const std::string& path) {
   return at == std::string::npos ? path : path.substr(at + 1);
 }
 
+// The folder's owner, and the folder not marked read-only.
 void RequireOwnerSession(const TCall& call) {
   RequireCallerIs(call, call.state.store.GetAs<TObjectId>(call.self, "Owner").value);
+  if (call.state.store.GetAs<bool>(call.self, "ReadOnly")) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
 }
 
 bool ValidIndex(const TStringList& names, CORBA::Long index) {
@@ -83,6 +85,7 @@ void RegisterDocumentHandlers(TServantHandlers& h) {
     std::lock_guard lock(documentsMutex);
     const auto names = call.state.store.GetAs<TStringList>(call.self, "DocumentFileNames");
     const std::int32_t owner = call.state.store.GetAs<TObjectId>(call.self, "Owner").value;
-    return ValidIndex(names, index) && owner != 0 && owner == call.user;
+    return ValidIndex(names, index) && owner != 0 && owner == call.user &&
+           !call.state.store.GetAs<bool>(call.self, "ReadOnly");
   };
 }

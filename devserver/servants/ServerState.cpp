@@ -155,7 +155,7 @@ void TServerState::RequireMayChange(std::int32_t id, std::int32_t caller) const 
   if (caller == 0) Refuse();
   const auto info = store.Info(id);
   if (!info) return;  // the call itself finds that it is gone
-  if (store.GetAs<bool>(id, "IsTal")) Refuse();
+  if (store.GetAs<bool>(id, "IsTal") || store.GetAs<bool>(id, "ReadOnly")) Refuse();
   if (info->owner != 0) {
     if (info->owner != caller) Refuse();
     return;
@@ -240,6 +240,37 @@ bool TServerState::DeleteObject(std::int32_t id) {
   if (!store.Exists(id)) return false;
   PublishChange(0, id);
   return store.Remove(id);
+}
+
+void TServerState::RequireFolderDelete(std::int32_t id, std::int32_t caller) const {
+  if (caller == 0) Refuse();
+  const auto info = store.Info(id);
+  if (!info || store.GetAs<bool>(id, "IsTal") || store.GetAs<bool>(id, "ReadOnly")) Refuse();
+  if (info->owner == 0) {
+    if (IsUserObject(id) && !store.IsStored(id) && MakerOf(id) == caller) return;
+    Refuse();
+  }
+  if (info->owner != caller) Refuse();
+}
+
+std::vector<std::int32_t> TServerState::DeleteFolder(std::int32_t id) {
+  std::vector<std::int32_t> gone;
+  std::vector<std::int32_t> pending{id};
+  while (!pending.empty()) {
+    const std::int32_t folder = pending.back();
+    pending.pop_back();
+    if (store.GetAs<bool>(folder, "IsDeleted")) continue;
+    store.Set(folder, "IsDeleted", true);
+    gone.push_back(folder);
+    const TAttrValue parent = TObjectId{folder};
+    for (const std::int32_t child : store.Find([&](const TObjectInfo& info, const TAttributes& attrs) {
+           const auto at = attrs.find("Parent");
+           return at != attrs.end() && at->second == parent && RepoIdIsA(info.repoId, ITheme::_PD_repoId);
+         }))
+      pending.push_back(child);
+  }
+  for (const std::int32_t folder : gone) PublishChange(0, folder);
+  return gone;
 }
 
 bool TServerState::IsLessonObject(std::int32_t id) const {

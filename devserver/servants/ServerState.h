@@ -63,7 +63,8 @@ class TServerState {
   // user of the calling session (TCall::user), 0 for a call without a session, which may change
   // nothing.
   //
-  // The caller may stage and store id: it is no supplied content (IsTal), and it is the caller's
+  // The caller may stage and store id: it is no supplied content (IsTal), not marked read-only
+  // by the content (ReadOnly), and it is the caller's
   // own (its owner), or nobody's yet and made by the caller (CreateObject, Copy, new records).
   // Lessons and their parts, folders, documents (file objects, links), reader and organiser
   // records and options that came with the content without an owner are nobody's to change; the
@@ -101,6 +102,14 @@ class TServerState {
   void RequireLessonDelete(std::int32_t id, std::int32_t caller) const;
   // Removes an object and tells the subscribers; false when it is gone already.
   bool DeleteObject(std::int32_t id);
+
+  // A folder may be deleted by its owner (also one that came with the content: a user's own
+  // briefcase folders are his), or by its maker while it was never stored; not when it is
+  // supplied content or marked read-only.
+  void RequireFolderDelete(std::int32_t id, std::int32_t caller) const;
+  // Marks a folder and all folders below it as kept only as deleted (IsDeleted) and tells the
+  // subscribers; the folders marked.
+  std::vector<std::int32_t> DeleteFolder(std::int32_t id);
 
   // Queues a change record about object id for the subscribers following its type.
   void PublishChange(std::int32_t kind, std::int32_t id, std::vector<std::int32_t> attrs = {});

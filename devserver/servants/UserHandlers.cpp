@@ -60,6 +60,26 @@ void RegisterUserHandlers(TServantHandlers& h) {
     return MakeRef<ILessonItemList>(Refs(call), list);
   };
 
+  // The content's top folders of the teacher's briefcase (its BriefCase list), then the top
+  // folders he made since (stored with no parent), as they were made; folders kept only as
+  // deleted are left out. A list object made for this answer.
+  h.IUserTeacher_GetBriefCase = [](const TCall& call) -> IBriefCaseList_ptr {
+    const TObjectStore& store = call.state.store;
+    const std::int32_t seeded = store.GetAs<TObjectId>(call.self, "BriefCase").value;
+    if (seeded == 0) return IBriefCaseList::_nil();
+    std::vector<std::int32_t> ids = store.GetAs<TObjectIdList>(seeded, "Items").ids;
+    const TAttrValue none = TObjectId{};
+    for (const std::int32_t id : store.Find([&](const TObjectInfo& info, const TAttributes& attrs) {
+           const auto parent = attrs.find("Parent");
+           return info.owner == call.self && parent != attrs.end() && parent->second == none &&
+                  RepoIdIsA(info.repoId, ITheme::_PD_repoId);
+         })) {
+      if (call.state.IsUserObject(id) && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    }
+    std::erase_if(ids, [&](std::int32_t id) { return !store.Exists(id) || store.GetAs<bool>(id, "IsDeleted"); });
+    return MakeRef<IBriefCaseList>(Refs(call), call.state.CreateTypedList(std::move(ids), IBriefCaseList::_PD_repoId));
+  };
+
   h.IUserTeacher_IsHeadTeacher = [](const TCall& call) -> CORBA::Boolean {
     return call.state.store.GetAs<bool>(call.self, "HeadTeacher");
   };

@@ -13,6 +13,11 @@ namespace {
 const char* const kPlans = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F11}";
 const char* const kMaths = "{5E23C0A0-1D2B-4C3D-8E4F-000000000010}";
 const char* const kGrade5 = "{5E23C0A0-1D2B-4C3D-8E4F-000000000011}";
+const char* const kLessons5A = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F20}";
+const char* const kFractions = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F21}";
+const char* const kCouncil = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F24}";  // read-only
+const char* const kStudentFolder = "{5E23C0A0-1D2B-4C3D-8E4F-000000000020}";
+const char* const kCatalogueTheme = "{0D3A9E61-6B2C-4F7A-8E15-2C4B6A8D0E21}";
 
 class BriefcaseServantsTest : public TDevServerFixture {
  protected:
@@ -54,8 +59,9 @@ class BriefcaseServantsTest : public TDevServerFixture {
 TEST_F(BriefcaseServantsTest, BriefcasesAndSubFoldersOfTeachersAndStudents) {
   using V = std::vector<std::string>;
   IBriefCaseList_var teacher = User<IUserTeacher>("teacher1")->GetBriefCase();
-  EXPECT_EQ(Names(teacher), (V{"Планы уроков", "Новая папка"}));
-  EXPECT_THROW(ITheme_var(teacher->GetTheme(2)), CORBA::BAD_PARAM);
+  EXPECT_EQ(Names(teacher),
+            (V{"Планы уроков", "Новая папка", "Уроки 5А", "Контрольные работы", "Материалы к педсовету"}));
+  EXPECT_THROW(ITheme_var(teacher->GetTheme(5)), CORBA::BAD_PARAM);
   EXPECT_THROW(ITheme_var(teacher->GetTheme(-1)), CORBA::BAD_PARAM);
   EXPECT_EQ(Names(IBriefCaseList_var(Find<ITheme>(kPlans)->GetSubThemes())), V{"Математика"});
   EXPECT_EQ(Names(IBriefCaseList_var(Find<ITheme>(kMaths)->GetSubThemes())), V{"5 класс"});
@@ -84,6 +90,71 @@ TEST_F(BriefcaseServantsTest, FolderObjectsOfATypeInFilingOrder) {
   control_->DeleteObject(lesson->GetID());
   EXPECT_EQ(Names(TBaseObjectSeq_var(grade5->GetObjectsOfType(20)).in()),
             (V{"Пустой урок", "Пустая контрольная работа"}));
+}
+
+TEST_F(BriefcaseServantsTest, FoldersAreMadeRenamedAndDeletedWithTheirSubFolders) {
+  using V = std::vector<std::string>;
+  IBriefCaseList_var before = User<IUserTeacher>("teacher1")->GetBriefCase();
+  // A new top folder: no parent, last by order; the user's from its first store.
+  ITheme_var top = Create<ITheme>(7);
+  top->SetParent(ITheme::_nil());
+  top->SetOrder(before->GetCount());
+  top->SetName("Черновики");
+  top->Update(user_);
+  EXPECT_EQ(IUser_var(top->GetOwner())->GetID(), user_->GetID());
+  IBriefCaseList_var after = User<IUserTeacher>("teacher1")->GetBriefCase();
+  ASSERT_EQ(after->GetCount(), before->GetCount() + 1);
+  EXPECT_EQ(Names(after).back(), "Черновики");
+  TBaseObjectSeq_var all = after->GetAllItems();
+  ASSERT_EQ(static_cast<CORBA::Long>(all->length()), after->GetCount());
+  for (CORBA::ULong i = 0; i < all->length(); ++i)
+    EXPECT_EQ(all[i]->GetID(), ITheme_var(after->GetTheme(static_cast<CORBA::Long>(i)))->GetID());
+  // A sub-folder, then a rename of the user's own folder from the content.
+  ITheme_var sub = Create<ITheme>(7);
+  sub->SetParent(top);
+  sub->SetName("Старое");
+  sub->Update(user_);
+  EXPECT_EQ(Names(IBriefCaseList_var(top->GetSubThemes())), V{"Старое"});
+  const ITheme_var lessons = Find<ITheme>(kLessons5A);
+  lessons->SetName("Уроки 5Б");
+  lessons->Update(user_);
+  EXPECT_STREQ(CORBA::String_var(lessons->GetName()).in(), "Уроки 5Б");
+
+  // Deleting a folder keeps it (and those below it) only as deleted.
+  top->Delete();
+  EXPECT_TRUE(top->GetIsDeleted());
+  EXPECT_TRUE(sub->GetIsDeleted());
+  EXPECT_EQ(IBriefCaseList_var(User<IUserTeacher>("teacher1")->GetBriefCase())->GetCount(), before->GetCount());
+  lessons->Delete();
+  EXPECT_TRUE(Find<ITheme>(kFractions)->GetIsDeleted());
+  EXPECT_EQ(Names(IBriefCaseList_var(User<IUserTeacher>("teacher1")->GetBriefCase())),
+            (V{"Планы уроков", "Новая папка", "Контрольные работы", "Материалы к педсовету"}));
+}
+
+TEST_F(BriefcaseServantsTest, ReadOnlySuppliedAndOthersFoldersAreNotChanged) {
+  const ITheme_var council = Find<ITheme>(kCouncil);
+  EXPECT_TRUE(council->GetIsReadOnly());
+  EXPECT_FALSE(council->CanChangeDocument(0));
+  EXPECT_THROW(
+      {
+        council->SetName("Педсовет");
+        council->Update(user_);
+      },
+      CORBA::NO_PERMISSION);
+  EXPECT_STREQ(CORBA::String_var(council->GetName()).in(), "Материалы к педсовету");
+  EXPECT_THROW(council->DeleteDocument(0), CORBA::NO_PERMISSION);
+  TBaseObjectSeq_var filed = council->GetObjectsOfType(20);
+  ASSERT_EQ(filed->length(), 1u);
+  EXPECT_THROW(council->RemoveObject(filed[0u]), CORBA::NO_PERMISSION);
+  for (const char* guid : {kCouncil, kStudentFolder, kCatalogueTheme}) {
+    SCOPED_TRACE(guid);
+    const ITheme_var folder = Find<ITheme>(guid);
+    EXPECT_THROW(folder->Delete(), CORBA::NO_PERMISSION);
+    EXPECT_FALSE(folder->GetIsDeleted());
+  }
+  // Supplied objects, and another's, are not deleted either.
+  EXPECT_THROW(IBaseObject_var(control_->FindObjectByGUID("{5B0E7C30-6A1D-4E2F-8B3C-000000000002}"))->Delete(),
+               CORBA::NO_PERMISSION);
 }
 
 TEST_F(BriefcaseServantsTest, LessonWithAStoredVariantIsATestWork) {

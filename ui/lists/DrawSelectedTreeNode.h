@@ -36,6 +36,7 @@ class TSelectedTreeNodeDelegate : public QStyledItemDelegate {
 
   TSelectedTreeNodeDelegate(QTreeView* View, const TDSImageList* Images, bool FullRow);
   void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+  void SetImages(const TDSImageList* Images) { images_ = Images; }
 
  private:
   QTreeView* view_;
