@@ -228,9 +228,9 @@ int main(int argc, char** argv) {
   if (!VNApplication()->Connect()) return 1;
   LoginWithParams(server.sessions()[0], 0);
   const IVarnelControl_var control = ConnectControl(server);
-  SetMessageDialogHook([](const QString& Text, int, QMessageBox::StandardButtons) {
+  SetMessageBoxHook([](const QString& Text, std::uint8_t, TZynMsgDlgButtons) {
     std::fprintf(stderr, "message: %s\n", qPrintable(Text));
-    return int(QMessageBox::Ok);
+    return 1;
   });
 
   const ILesson_var lesson = MakeLesson();
@@ -305,7 +305,7 @@ int main(int argc, char** argv) {
               importCalls, importFloor * 1e3, importFloorCalls);
   bench::RatioLine("import ratio to the floor: %.2f (target at most 1.50)", importTime / importFloor);
 
-  SetMessageDialogHook(nullptr);
+  SetMessageBoxHook(nullptr);
   FreeLessonObjectsPool();
   WaitForMediaDownloads();
   FreeVNApplication();

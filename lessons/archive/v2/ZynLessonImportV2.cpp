@@ -256,7 +256,7 @@ IInfoObject_var TZynLessonImportV2::ImportInfoObjectV2(const QString& Id) {
   if (const QString subId = V2Line(record, 1); !subId.isEmpty()) {
     const std::int32_t code = V2Integer(Record("InfoObjectSubTypes", subId), 2, "subtype code");
     IInfoObject_SubType_var match;
-    const TInfoObjectSubTypeSeq_var types = ServerRoot->GetInfoObjectSubTypes();
+    TInfoObjectSubTypeSeq_var types = ServerRoot->GetInfoObjectSubTypes();
     for (CORBA::ULong i = 0; i < types->length() && CORBA::is_nil(match); ++i)
       if (!CORBA::is_nil(types[i]) && types[i]->GetCode() == code) match = IInfoObject_SubType::_duplicate(types[i].in());
     info->SetSubType(match.in());
@@ -264,7 +264,7 @@ IInfoObject_var TZynLessonImportV2::ImportInfoObjectV2(const QString& Id) {
   if (const QString browserId = V2Line(record, 2); !browserId.isEmpty()) {
     const std::int32_t code = V2Integer(Record("InfoObjectBrowserTypes", browserId), 3, "browser code");
     IInfoObject_BrowserType_var match;
-    const TInfoObjectBrowserTypeSeq_var types = ServerRoot->GetInfoObjectBrowserTypes();
+    TInfoObjectBrowserTypeSeq_var types = ServerRoot->GetInfoObjectBrowserTypes();
     for (CORBA::ULong i = 0; i < types->length() && CORBA::is_nil(match); ++i)
       if (!CORBA::is_nil(types[i]) && types[i]->GetCode() == code)
         match = IInfoObject_BrowserType::_duplicate(types[i].in());

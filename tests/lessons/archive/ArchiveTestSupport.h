@@ -58,7 +58,7 @@ void WriteData(const QString& path, const TIEDataFile& data) {
   file.write(CreateFileData(data.Version, data.Description, data.DataType, data.List));
 }
 // Sets (or, with a null value, removes) an entry of a data file.
-void EditEntry(const QString& path, const QString& name, const std::optional<QByteArray>& value) {
+[[maybe_unused]] void EditEntry(const QString& path, const QString& name, const std::optional<QByteArray>& value) {
   TIEDataFile data = ReadData(path);
   auto it = std::find_if(data.List.begin(), data.List.end(), [&](const TIEData& e) { return e.Name == name; });
   if (!value) {

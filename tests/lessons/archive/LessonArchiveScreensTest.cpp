@@ -10,6 +10,7 @@
 #include "frmZynMessageDlg.h"
 #include "frmZynWaitingSplashV3.h"
 #include "ZynWaitingSplash.h"
+#include "ZynActiveUserUtils.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@ TEST_F(LessonArchiveScreensTest, ImportSplashAndTheStudentsWarning) {
     exporter.ExportObject(Find("{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B01}").in(), path);
   }
   Detach();
+  ReleaseActiveUserCaches();  // the role is kept per login
   AttachWithPictures({QStringLiteral("student1")});
   ASSERT_FALSE(HasFatalFailure());
   ReloadSkinData(QStringLiteral(VINTOR_SKIN_LIBRARY));

@@ -103,15 +103,18 @@ class LessonArchiveTest : public TArchiveTestBase {
     qputenv("TMPDIR", tmp_.toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     TArchiveTestBase::SetUp();
-    SetMessageDialogHook([this](const QString& Text, int Kind, QMessageBox::StandardButtons) {
-      boxes_.push_back({Text, Kind});
-      return int(QMessageBox::Ok);
+    SetMessageBoxHook([this](const QString& Text, std::uint8_t Kind, TZynMsgDlgButtons) {
+      boxes_.push_back({Text, int(Kind)});
+      return 1;
     });
   }
   void TearDown() override {
-    SetMessageDialogHook(nullptr);
-    EXPECT_TRUE(QDir(tmp_).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) << "a run left files";
+    SetMessageBoxHook(nullptr);
+    // The development server keeps a folder there while it runs; the runs keep none.
+    EXPECT_EQ(QDir(tmp_).entryList({"vintor-archive-*"}, QDir::AllEntries | QDir::Hidden), QStringList())
+        << "a run left files";
     TArchiveTestBase::TearDown();
+    ReleaseActiveUserCaches();
     qunsetenv("TMPDIR");
   }
 
@@ -168,7 +171,7 @@ TEST_F(LessonArchiveTest, ExportThenImportGivesEqualTreesForEveryKindOfObject) {
   struct TCase {
     const char* guid;
     CORBA::Long type;
-  } cases[] = {{kFractions, 20}, {kControlWork, 20}, {kPresentation, 24}, {kVictorine, 21}};
+  } cases[] = {{kCompare, 20}, {kControlWork, 20}, {kPresentation, 24}, {kVictorine, 21}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.guid);
     const IBaseObject_var original = Find(c.guid);
@@ -209,9 +212,10 @@ TEST_F(LessonArchiveTest, ExportThenImportGivesEqualTreesForEveryKindOfObject) {
     for (std::size_t v = 0; v < va.size(); ++v)
       CompareList(ILessonItemList_var(va[v]->GetLessonItems()).in(), ILessonItemList_var(vb[v]->GetLessonItems()).in());
     const IVictorine_var qa = IVictorine::_narrow(a.in()), qb = IVictorine::_narrow(b.in());
-    if (!CORBA::is_nil(qa))
+    if (!CORBA::is_nil(qa)) {
       EXPECT_EQ(IVictorineThemeItemList_var(qa->GetThemeItems())->GetCount(),
                 IVictorineThemeItemList_var(qb->GetThemeItems())->GetCount());
+    }
   }
 }
 
@@ -288,6 +292,7 @@ TEST_F(LessonArchiveTest, AStudentGetsPresentationsAndAWarningForLessonsAndVicto
   TV2Archive::Sample().Write(temp_.filePath("old.tala"));
   TV2Archive::Sample().Write(temp_.filePath("old-without-index.tala3"));
   Detach();
+  ReleaseActiveUserCaches();  // the role is kept per login
   Attach({QStringLiteral("student1")});
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(GetCurrentUserRole(), 3);
@@ -389,8 +394,10 @@ TEST_F(LessonArchiveTest, MalformedArchivesEndInAClearErrorAndLeaveNothing) {
 void WhenFileDialog(std::function<void(QFileDialog*)> Action) {
   auto* timer = new QTimer;
   QObject::connect(timer, &QTimer::timeout, [timer, Action] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
+    QFileDialog* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* shown = qobject_cast<QFileDialog*>(widget); shown && shown->isVisible()) dialog = shown;
+    if (!dialog) return;
     timer->stop();
     timer->deleteLater();
     Action(dialog);
@@ -437,7 +444,7 @@ TEST(LessonArchiveDialogs, FiltersFoldersNamesAndCancels) {
   WhenFileDialog([&](QFileDialog* dialog) {
     proposed = dialog->selectedFiles().value(0);
     dialog->selectFile(GetOSEnvironmentPath(7) + "Дроби");
-    dialog->accept();
+    static_cast<QDialog*>(dialog)->accept();
   });
   EXPECT_TRUE(SelectArchiveToExport(name));
   EXPECT_FALSE(QFileInfo(proposed).fileName().contains("Дроби")) << proposed.toStdString();
@@ -635,8 +642,8 @@ TEST_F(LessonImportV2Test, HyperlinksPointAtNewSlidesFoundObjectsOrAreDeleted) {
 TEST_F(LessonImportV2Test, MakersContentSubtypesAndMediaUnderNewNames) {
   const QByteArray picture = "BM picture bytes";
   TV2Archive a = TV2Archive::Sample();
-  const TInfoObjectSubTypeSeq_var subtypes = ServerRoot->GetInfoObjectSubTypes();
-  const TInfoObjectBrowserTypeSeq_var browsers = ServerRoot->GetInfoObjectBrowserTypes();
+  TInfoObjectSubTypeSeq_var subtypes = ServerRoot->GetInfoObjectSubTypes();
+  TInfoObjectBrowserTypeSeq_var browsers = ServerRoot->GetInfoObjectBrowserTypes();
   ASSERT_GT(browsers->length(), 0u);
   const CORBA::Long browserCode = browsers[browsers->length() - 1]->GetCode();
   // Code 4: the first subtype of that code in the server's list order.

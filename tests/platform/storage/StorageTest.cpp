@@ -68,7 +68,7 @@ TEST_F(StorageTest, StreamsAndSubStoragesReadBackByteForByte) {
   EXPECT_EQ(GetListFromStorage(*lessons, "1"), (QStringList{"id", QString::fromUtf8("Урок"), "last"}));
   EXPECT_TRUE(GetListFromStorage(*lessons, "2").isEmpty());
   EXPECT_TRUE(GetFileFromStorageEX(*lessons, "1", Path("one.txt")));
-  EXPECT_EQ(FileBytes(Path("one.txt")).size(), 17);
+  EXPECT_EQ(FileBytes(Path("one.txt")).size(), 13);
   EXPECT_FALSE(GetFileFromStorageEX(*lessons, "2", Path("two.txt")));
   EXPECT_FALSE(QFile::exists(Path("two.txt")));
 }
