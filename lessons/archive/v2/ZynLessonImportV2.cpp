@@ -43,6 +43,14 @@ IBaseObject_ptr ObjectByGuid(const QString& Guid) {
   return ServerRoot->GetObjectByGUID(Utf8(Guid).constData());
 }
 
+// The test made for a kind, as that kind's interface; a server that answers otherwise ends the read.
+template <class T>
+typename T::_var_type As(ILessonTest_ptr Test) {
+  typename T::_var_type typed = T::_narrow(Test);
+  if (CORBA::is_nil(typed)) throw EZynArchiveError(QStringLiteral("Сервер создал тест другого вида."));
+  return typed;
+}
+
 void Append(TLIObjectSeq& Seq, ILIObject_ptr Object) {
   Seq.length(Seq.length() + 1);
   Seq[Seq.length() - 1] = ILIObject::_duplicate(Object);
@@ -202,24 +210,24 @@ ILessonItem_var TZynLessonImportV2::ImportTest(int Kind, const QStringList& Reco
   };
   switch (Kind) {
     case 1:
-      ILessonTestTypeYesNo::_narrow(test.in())->SetAnswer(V2Integer(Record, 1, "answer"));
+      As<ILessonTestTypeYesNo>(test.in())->SetAnswer(V2Integer(Record, 1, "answer"));
       break;
     case 2: {
-      const ILessonTestType1N_var typed = ILessonTestType1N::_narrow(test.in());
+      const ILessonTestType1N_var typed = As<ILessonTestType1N>(test.in());
       typed->SetAnswer(V2Integer(Record, 1, "answer"));
       pairs("BOF_Question1NItems", "EOF_Question1NItems");
       typed->SetItems(items);
       break;
     }
     case 3: {
-      const ILessonTestTypeMN_var typed = ILessonTestTypeMN::_narrow(test.in());
+      const ILessonTestTypeMN_var typed = As<ILessonTestTypeMN>(test.in());
       typed->SetKind(V2Integer(Record, 1, "kind"));
       pairs("BOF_QuestionMNItems", "EOF_QuestionMNItems");
       typed->SetItems(items);
       break;
     }
     default:
-      ILessonTestTypeInputTextSmall::_narrow(test.in())->SetAnswer(Utf8(V2Line(Record, 1)).constData());
+      As<ILessonTestTypeInputTextSmall>(test.in())->SetAnswer(Utf8(V2Line(Record, 1)).constData());
   }
   test->SetTutorTest(V2Boolean(Record, 4, "tutor flag"));
   if (const QString id = V2Line(Record, 2); !id.isEmpty()) {

@@ -13,6 +13,7 @@
 #include "ZynActiveUserUtils.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
