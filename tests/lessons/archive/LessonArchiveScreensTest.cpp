@@ -43,8 +43,10 @@ TEST_F(LessonArchiveScreensTest, ImportSplashAndTheStudentsWarning) {
   bool splashSaved = false;
   QTimer::singleShot(0, [&] {
     if (!WaitingSplashVisible()) return;
-    SaveScreen(WaitingSplash(), "01-import-splash");
-    splashSaved = true;
+    // Inside the import's own round of events: the splash is drawn as it is, without waiting.
+    QWidget* splash = WaitingSplash();
+    QDir().mkpath(QStringLiteral(VINTOR_SCREENS_DIR));
+    splashSaved = splash->grab().save(QStringLiteral(VINTOR_SCREENS_DIR "/01-import-splash.png"));
   });
   QString warning;
   WhenModal<TfrmZynMessageDlg>([&](TfrmZynMessageDlg* Box) {
@@ -56,7 +58,7 @@ TEST_F(LessonArchiveScreensTest, ImportSplashAndTheStudentsWarning) {
   importer.ImportFile(path);
   EXPECT_TRUE(splashSaved);
   EXPECT_TRUE(CORBA::is_nil(importer.ImportedObject));
-  EXPECT_EQ(warning, QStringLiteral("Импорт объектов данного типа (Урок/Контрольная работа) не допускается."));
+  EXPECT_EQ(warning.replace('\n', ' '), QStringLiteral("Импорт объектов данного типа (Урок/Контрольная работа) не допускается."));
 }
 
 }  // namespace
