@@ -44,5 +44,5 @@ std::vector<std::pair<QString, std::int32_t>> V2Pairs(const QStringList& Section
 // group above 255 (a damaged preview gives none rather than wrong bytes).
 std::optional<QByteArray> V2Preview(const QStringList& Record);
 // The slide kind 1..19 of a slide type's GUID, compared exactly; entry 13 is read in its stored
-// form with "[" and in the braced one. 0 when it is in neither.
+// form, with an opening square bracket, and in the braced one. 0 when it is in neither.
 int V2SlideKind(const QString& Guid);
