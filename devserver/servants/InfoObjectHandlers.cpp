@@ -160,4 +160,52 @@ void RegisterInfoObjectHandlers(TServantHandlers& h) {
     if (!call.state.store.GetLatest(call.self, "LinkData.InfoObject")) RefuseParam();
     call.state.store.Stage(call.self, "LinkData.BaseObject", TObjectId{IdOf(call, target)});
   };
+
+  h.IInfoObject_GetMediaFile = [](const TCall& call) -> char* {
+    return CORBA::string_dup(TextOr(call, "FilesInfo.MediaFile").c_str());
+  };
+  h.IInfoObject_GetSoundFile = [](const TCall& call) -> char* {
+    return CORBA::string_dup(TextOr(call, "FilesInfo.SoundFile").c_str());
+  };
+
+  // The link's fields one by one, checked as SetLinkData checks them. The information object
+  // comes first: it gives the fields not set yet their empty values, so GetLinkData always reads.
+  h.IInfoObjectLinkToObject_SetInfoObject = [](const TCall& call, IInfoObject_ptr infoObject) {
+    call.state.RequireMayChange(call.self, call.user);
+    const std::int32_t object = IdOf(call, infoObject);
+    if (object == 0 || object == call.self || !IsA(call, object, IInfoObject::_PD_repoId)) RefuseParam();
+    auto& store = call.state.store;
+    store.Stage(call.self, "LinkData.InfoObject", TObjectId{object});
+    if (!store.GetLatest(call.self, "LinkData.BaseObject")) store.Stage(call.self, "LinkData.BaseObject", TObjectId{0});
+    for (const char* name : {"LinkData.StartSelection", "LinkData.EndSelection"})
+      if (!store.GetLatest(call.self, name)) store.Stage(call.self, name, std::int64_t{0});
+    for (const char* name : {"LinkData.Source", "LinkData.Hint"})
+      if (!store.GetLatest(call.self, name)) store.Stage(call.self, name, std::string());
+    if (call.state.IsUserObject(call.self))
+      store.Stage(call.self, "Owner", store.GetAs<TObjectId>(object, "Owner"));
+  };
+  h.IInfoObjectLinkToObject_SetStartSelection = [](const TCall& call, CORBA::Long position) {
+    call.state.RequireMayChange(call.self, call.user);
+    if (!call.state.store.GetLatest(call.self, "LinkData.InfoObject") || position < 0) RefuseParam();
+    call.state.store.Stage(call.self, "LinkData.StartSelection", std::int64_t{position});
+  };
+  h.IInfoObjectLinkToObject_SetEndSelection = [](const TCall& call, CORBA::Long position) {
+    call.state.RequireMayChange(call.self, call.user);
+    const auto start = call.state.store.GetLatest(call.self, "LinkData.StartSelection");
+    const auto* from = start ? std::get_if<std::int64_t>(&*start) : nullptr;
+    if (!from || position <= *from) RefuseParam();
+    call.state.store.Stage(call.self, "LinkData.EndSelection", std::int64_t{position});
+  };
+  h.IInfoObjectLinkToObject_SetSource = [](const TCall& call, const char* source) {
+    call.state.RequireMayChange(call.self, call.user);
+    const std::string text = source ? source : "";
+    if (!call.state.store.GetLatest(call.self, "LinkData.InfoObject") || text.size() > 4 * kMaxLinkText) RefuseParam();
+    call.state.store.Stage(call.self, "LinkData.Source", text);
+  };
+  h.IInfoObjectLinkToObject_SetHint = [](const TCall& call, const char* hint) {
+    call.state.RequireMayChange(call.self, call.user);
+    const std::string text = hint ? hint : "";
+    if (!call.state.store.GetLatest(call.self, "LinkData.InfoObject") || text.size() > 4 * kMaxLinkText) RefuseParam();
+    call.state.store.Stage(call.self, "LinkData.Hint", text);
+  };
 }

@@ -1,5 +1,7 @@
 // IVarnel, the root object.
 #include <iostream>
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "Handlers.h"
@@ -71,6 +73,25 @@ void RegisterRootHandlers(TServantHandlers& h) {
     result->length(static_cast<CORBA::ULong>(ids.size()));
     for (CORBA::ULong i = 0; i < result->length(); ++i)
       (*result)[i] = MakeRef<IInfoObject_BrowserType>(Refs(call), ids[i]);
+    return result.release();
+  };
+
+  // The subtypes in the content's fixed list order ("ListOrder"); any without one after those,
+  // in id order.
+  h.IVarnel_GetInfoObjectSubTypes = [](const TCall& call) -> TInfoObjectSubTypeSeq* {
+    auto ids = call.state.store.Find([](const TObjectInfo& info, const TAttributes&) {
+      return RepoIdIsA(info.repoId, IInfoObject_SubType::_PD_repoId);
+    });
+    const auto rank = [&](std::int32_t id) {
+      const auto order = call.state.store.Get(id, "ListOrder");
+      const auto* value = order ? std::get_if<std::int64_t>(&*order) : nullptr;
+      return value ? *value : std::numeric_limits<std::int64_t>::max();
+    };
+    std::stable_sort(ids.begin(), ids.end(), [&](std::int32_t a, std::int32_t b) { return rank(a) < rank(b); });
+    auto result = std::make_unique<TInfoObjectSubTypeSeq>();
+    result->length(static_cast<CORBA::ULong>(ids.size()));
+    for (CORBA::ULong i = 0; i < result->length(); ++i)
+      (*result)[i] = MakeRef<IInfoObject_SubType>(Refs(call), ids[i]);
     return result.release();
   };
 

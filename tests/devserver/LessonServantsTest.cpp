@@ -504,3 +504,57 @@ TEST_F(LessonServantsTest, SuppliedLessonsAreRefusedToTeachers) {
 }
 
 }  // namespace
+
+// What the lesson archives' import sets one field at a time, and the subtypes it reads by code.
+TEST_F(LessonServantsTest, ArchiveImportSettersAndSubtypesInTheirFixedOrder) {
+  TInfoObjectSubTypeSeq_var types = root_->GetInfoObjectSubTypes();
+  ASSERT_GE(types->length(), 23u);
+  const std::pair<CORBA::ULong, const char*> fixed[] = {
+      {3, "{E7B10103-0000-4000-8000-000000000103}"},   // video
+      {6, "{E7B10101-0000-4000-8000-000000000101}"},   // picture
+      {8, "{E7B10424-0000-4000-8000-000000000424}"},   // Flash animation
+      {14, "{E7B10102-0000-4000-8000-000000000102}"},  // sound
+      {22, "{E7B1042B-0000-4000-8000-00000000042B}"},  // interactive Flash model
+  };
+  for (const auto& [position, guid] : fixed)
+    EXPECT_STREQ(CORBA::String_var(types[position]->GetGUID()).in(), guid) << position;
+
+  IInfoObject_var info = IInfoObject::_narrow(IBaseObject_var(root_->CreateObject(13)));
+  info->SetName("Рисунок");
+  info->SetDescription("Описание");
+  info->SetKeywords("лес, поле");
+  info->SetXML("<p/>");
+  info->SetMediaFile("{0A1B2C3D-0000-4000-8000-000000000002}.bmp");
+  info->SetSoundFile("{0A1B2C3D-0000-4000-8000-000000000003}.wav");
+  info->Update(user_);
+  TIOBaseData_var base = info->GetBaseData();
+  EXPECT_STREQ(base->Description.in(), "Описание");
+  EXPECT_STREQ(base->Keywords.in(), "лес, поле");
+  EXPECT_STREQ(CORBA::String_var(info->GetXML()).in(), "<p/>");
+  EXPECT_STREQ(CORBA::String_var(info->GetMediaFile()).in(), "{0A1B2C3D-0000-4000-8000-000000000002}.bmp");
+  EXPECT_STREQ(CORBA::String_var(info->GetSoundFile()).in(), "{0A1B2C3D-0000-4000-8000-000000000003}.wav");
+
+  IInfoObjectLinkToObject_var link = IInfoObjectLinkToObject::_narrow(IBaseObject_var(root_->CreateObject(14)));
+  EXPECT_THROW(link->SetStartSelection(1), CORBA::BAD_PARAM) << "no information object yet";
+  EXPECT_THROW(link->SetInfoObject(IInfoObject::_nil()), CORBA::BAD_PARAM);
+  link->SetInfoObject(info);
+  EXPECT_THROW(link->SetStartSelection(-1), CORBA::BAD_PARAM);
+  link->SetStartSelection(2);
+  EXPECT_THROW(link->SetEndSelection(2), CORBA::BAD_PARAM);
+  link->SetEndSelection(7);
+  link->SetSource("источник");
+  link->SetHint("подсказка");
+  link->Update(user_);
+  TIOLinkToObjectData_var data = link->GetLinkData();
+  EXPECT_TRUE(CORBA::is_nil(data->BaseObject.in()));
+  EXPECT_EQ(data->StartSelection, 2);
+  EXPECT_EQ(data->EndSelection, 7);
+  EXPECT_STREQ(data->Source.in(), "источник");
+  EXPECT_STREQ(data->Hint.in(), "подсказка");
+  EXPECT_EQ(TInfoObjectLinkSeq_var(info->GetLinks())->length(), 1u);
+
+  ILessonTest_var test = root_->CreateLessonTest(1);
+  test->SetLessonTestType(4);
+  test->Update(user_);
+  EXPECT_EQ(test->GetLessonTestType(), 4);
+}
