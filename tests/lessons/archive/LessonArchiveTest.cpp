@@ -22,6 +22,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -401,6 +403,18 @@ void WhenFileDialog(std::function<void(QFileDialog*)> Action) {
     timer->stop();
     timer->deleteLater();
     Action(dialog);
+    // The dialog may have been shown from within events processed while it was being shown, so
+    // that it was answered before its own loop began: answer that loop too, until it is gone.
+    auto* again = new QTimer;
+    QObject::connect(again, &QTimer::timeout, [again, shown = QPointer<QFileDialog>(dialog)] {
+      if (!shown) {
+        again->stop();
+        again->deleteLater();
+      } else if (!shown->isVisible()) {
+        static_cast<QDialog*>(shown.data())->done(shown->result());
+      }
+    });
+    again->start(10);
   });
   timer->start(10);
 }
@@ -443,8 +457,11 @@ TEST(LessonArchiveDialogs, FiltersFoldersNamesAndCancels) {
   QString proposed;
   WhenFileDialog([&](QFileDialog* dialog) {
     proposed = dialog->selectedFiles().value(0);
-    dialog->selectFile(GetOSEnvironmentPath(7) + "Дроби");
-    static_cast<QDialog*>(dialog)->accept();
+    // Typed, as a user does: the file dialog's own selection and accept go through its file
+    // model, which fills on a thread of its own; the plain dialog's accept takes the name as typed.
+    dialog->setDirectory(GetOSEnvironmentPath(7));
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText("Дроби");
+    dialog->QDialog::accept();
   });
   EXPECT_TRUE(SelectArchiveToExport(name));
   EXPECT_FALSE(QFileInfo(proposed).fileName().contains("Дроби")) << proposed.toStdString();
