@@ -12,6 +12,7 @@
 //   bench_archive [--rounds N]
 
 #include "BenchReport.h"
+#include "ServedOperations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,15 +64,6 @@ double Best(int Rounds, const std::function<void()>& Prepare, const std::functio
     best = std::min(best, Seconds(start));
   }
   return best;
-}
-
-QStringList ServedOperations() {
-  QFile manifest(QStringLiteral(VINTOR_OPERATIONS_MANIFEST));
-  QStringList operations;
-  if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text)) return operations;
-  for (const QByteArray& line : manifest.readAll().split('\n'))
-    if (!line.startsWith('#') && !line.trimmed().isEmpty()) operations << QString::fromLatin1(line.split(' ').value(0));
-  return operations;
 }
 
 long long CallCount(IVarnelControl_ptr Control, const QStringList& Operations) {
@@ -211,7 +203,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
   if (qEnvironmentVariableIsEmpty("VINTOR_DEVSERVER")) qputenv("VINTOR_DEVSERVER", VINTOR_DEVSERVER_PATH);
-  const QStringList operations = ServedOperations();
+  const QStringList operations = bench::ServedOperations();
 
   DevServer::Options options;
   options.sessionLogins = {"teacher1"};

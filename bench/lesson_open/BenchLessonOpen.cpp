@@ -19,6 +19,7 @@
 
 #include "BenchReport.h"
 #include "PlainScreen.h"
+#include "ServedOperations.h"
 
 #include <sys/resource.h>
 
@@ -218,17 +219,6 @@ bool OpenInPlayer(ILesson_ptr lesson, QWidget* mainWindow) {
   return !containers.empty() && player->Viewer->isVisible();
 }
 
-// Every operation the development server serves, from its manifest.
-QStringList ServedOperations() {
-  QFile manifest(QStringLiteral(VINTOR_OPERATIONS_MANIFEST));
-  QStringList operations;
-  if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text)) return operations;
-  for (const QByteArray& line : manifest.readAll().split('\n'))
-    if (!line.startsWith('#') && !line.trimmed().isEmpty())
-      operations << QString::fromLatin1(line.split(' ').value(0));
-  return operations;
-}
-
 void PrintCalls(IVarnelControl_ptr control, const QStringList& operations, const char* what) {
   std::printf("%s:", what);
   for (const QString& op : operations)
@@ -314,7 +304,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--calls") == 0) calls = true;
     if (std::strcmp(argv[i], "--editor") == 0) editorOnly = true;
   }
-  const QStringList operations = calls ? ServedOperations() : QStringList();
+  const QStringList operations = calls ? bench::ServedOperations() : QStringList();
 #ifdef VINTOR_DEVSERVER_PATH
   if (qEnvironmentVariableIsEmpty("VINTOR_DEVSERVER")) qputenv("VINTOR_DEVSERVER", VINTOR_DEVSERVER_PATH);
 #endif
