@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -64,6 +65,21 @@ double Best(int Rounds, const std::function<void()>& Prepare, const std::functio
     best = std::min(best, Seconds(start));
   }
   return best;
+}
+
+std::map<QString, long long> CallCounts(IVarnelControl_ptr Control, const QStringList& Operations) {
+  std::map<QString, long long> counts;
+  for (const QString& op : Operations)
+    if (const long long n = Control->GetCallCount(op.toLatin1().constData())) counts[op] = n;
+  return counts;
+}
+
+void PrintCallDiff(const char* What, const std::map<QString, long long>& Real, const std::map<QString, long long>& Floor) {
+  std::map<QString, std::pair<long long, long long>> all;
+  for (const auto& [op, n] : Real) all[op].first = n;
+  for (const auto& [op, n] : Floor) all[op].second = n;
+  for (const auto& [op, nn] : all)
+    if (nn.first != nn.second) std::printf("  %s %s: %lld vs floor %lld\n", What, qPrintable(op), nn.first, nn.second);
 }
 
 long long CallCount(IVarnelControl_ptr Control, const QStringList& Operations) {
@@ -125,14 +141,31 @@ ILesson_var MakeLesson() {
   return lesson;
 }
 
-// The export's remote work done bare: every item, placed object and information object read,
-// each media file fetched.
+// The header every exported object writes: its id, type and maker flag.
+void BareHeader(IBaseObject_ptr Object) {
+  CORBA::String_var(Object->GetGUID());
+  Object->GetObjectType();
+  Object->GetIsTal();
+}
+
+// The export's remote work done bare, call for call: the lesson, every item, placed object and
+// information object read with its header, and each media file fetched.
 void BareExportCalls(ILesson_ptr Lesson) {
+  Lesson->GetObjectType();  // the index's object type
+  Lesson->GetObjectType();  // victorines are written another way
+  BareHeader(Lesson);
   CORBA::String_var(Lesson->GetName());
-  Lesson->GetIsTestWork();
+  ILessonItem_var(Lesson->GetMasterSlide());
+  TLessonVariantSeq_var(Lesson->GetVariants());
   const ILessonItemList_var items = Lesson->GetLessonItems();
-  for (CORBA::Long i = 0; i < items->GetCount(); ++i) {
-    const ILessonSlide_var slide = ILessonSlide::_narrow(ILessonItem_var(items->GetLessonItem(i)).in());
+  if (items->GetCount() == 0) return;  // an empty list is written as none
+  const CORBA::Long count = items->GetCount();
+  for (CORBA::Long i = 0; i < count; ++i) {
+    const ILessonItem_var item = items->GetLessonItem(i);
+    item->GetObjectType();  // the kind of item
+    BareHeader(item.in());
+    const ILessonSlide_var slide = ILessonSlide::_narrow(item.in());
+    slide->GetItemType();
     CORBA::String_var(slide->GetName());
     CORBA::String_var(slide->GetComment());
     slide->GetOrder();
@@ -142,43 +175,59 @@ void BareExportCalls(ILesson_ptr Lesson) {
     slide->GetLessonSlideType();
     TLIObjectSeq_var objects = slide->GetLIObjects();
     for (CORBA::ULong k = 0; k < objects->length(); ++k) {
+      BareHeader(objects[k].in());
       objects[k]->GetPosition();
       objects[k]->GetNumber();
       objects[k]->GetReserved();
       const IInfoObject_var info = objects[k]->GetInfoObject();
+      BareHeader(info.in());
       TIOBaseData_var(info->GetBaseData());
-      TIOData_var(info->GetData());
+      CORBA::String_var(info->GetDescription());
       const TIOFilesInfo_var files = info->GetFilesInfo();
       IInfoObject_SubType_var(info->GetSubType());
       IInfoObject_BrowserType_var(info->GetBrowserType());
       CORBA::String_var(info->GetText());
       CORBA::String_var(info->GetXML());
-      TInfoObjectLinkSeq_var(info->GetLinks());
-      QString local;
-      FetchMediaFile(QString::fromUtf8(files->MediaFile.in()), QString(), 0, local);
+      if (!info->GetIsTal()) {  // only own media travel in the archive
+        QString local;
+        FetchMediaFile(QString::fromUtf8(files->MediaFile.in()), QString(), 0, local);
+      }
     }
   }
 }
 
-// The import's remote work done bare: the same objects made and stored, each picture uploaded
-// under a new name.
+// The import's remote work done bare, call for call: the role checked once, the same objects made and
+// stored, each picture uploaded under a new name.
 void BareImportCalls(const QString& DataFolder, const std::vector<QString>& Media) {
+  static bool roleKnown = false;  // the program asks for its role once
+  if (!roleKnown) {
+    IUserRole_var(CurrentUser->GetRole())->GetCode();
+    roleKnown = true;
+  }
   ILesson_var lesson = ILesson::_narrow(IBaseObject_var(ServerRoot->CreateObject(20)).in());
   lesson->SetName("копия");
-  lesson->Update(CurrentUser.in());
+  const TTalSchoolPicture none;
+  int order = 0;
   for (const QString& name : Media) {
     QFile file(DataFolder + name);
     file.open(QIODevice::ReadOnly);
     const QString uploaded = NewGuidText() + ".bmp";
     UploadMediaText(uploaded, file.readAll());
     IInfoObject_var info = IInfoObject::_narrow(IBaseObject_var(ServerRoot->CreateObject(13)).in());
-    info->SetName("Рисунок");
+    info->SetBaseData("Рисунок", "", "");
     info->SetMediaFile(uploaded.toUtf8().constData());
     info->Update(CurrentUser.in());
     ILessonSlide_var slide = ILessonSlide::_narrow(IBaseObject_var(ServerRoot->CreateObject(25)).in());
     slide->SetName("Слайд");
+    slide->SetComment("");
+    slide->SetOrder(++order);
+    slide->SetMarker(0);
+    slide->SetPreview(none);
+    slide->SetBackground(none);
     slide->SetLessonSlideType(2);
     ILIObject_var object = ILIObject::_narrow(IBaseObject_var(ServerRoot->CreateObject(58)).in());
+    object->SetNumber(1);
+    object->SetReserved(0);
     object->SetLessonItem(slide.in());
     object->SetInfoObject(info.in());
     object->SetPosition(SlideLayoutRects[2][1]);
@@ -266,6 +315,7 @@ int main(int argc, char** argv) {
     TZynLessonExporter exporter;
     exporter.ExportObject(lesson.in(), archive);
   });
+  const auto exportByOp = CallCounts(control.in(), operations);
   const long long exportCalls = CallCount(control.in(), operations) / rounds;
   control->ResetCallCounts();
   const double exportFloor = Best(rounds, [&] { Reset(copy); }, [&] {
@@ -273,6 +323,7 @@ int main(int argc, char** argv) {
     QFile::remove(work.filePath("plain"));
     QFile::copy(archive, work.filePath("plain"));
   });
+  PrintCallDiff("export", exportByOp, CallCounts(control.in(), operations));
   const long long exportFloorCalls = CallCount(control.in(), operations) / rounds;
   std::printf("export %.1f ms (%lld remote calls), floor %.1f ms (%lld remote calls)\n", exportTime * 1e3,
               exportCalls, exportFloor * 1e3, exportFloorCalls);
@@ -285,6 +336,7 @@ int main(int argc, char** argv) {
     importer.ImportFile(archive);
     if (CORBA::is_nil(importer.ImportedObject)) std::fprintf(stderr, "the import made nothing\n");
   });
+  const auto importByOp = CallCounts(control.in(), operations);
   const long long importCalls = CallCount(control.in(), operations) / rounds;
   control->ResetCallCounts();
   const double importFloor = Best(rounds, nullptr, [&] {
@@ -292,6 +344,7 @@ int main(int argc, char** argv) {
     QFile::copy(archive, work.filePath("plain"));
     BareImportCalls(data, media);
   });
+  PrintCallDiff("import", importByOp, CallCounts(control.in(), operations));
   const long long importFloorCalls = CallCount(control.in(), operations) / rounds;
   std::printf("import %.1f ms (%lld remote calls), floor %.1f ms (%lld remote calls)\n", importTime * 1e3,
               importCalls, importFloor * 1e3, importFloorCalls);

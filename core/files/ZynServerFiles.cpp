@@ -200,6 +200,13 @@ void SyncFolder(const QString& Folder) {
   ::close(fd);
 }
 
+bool SyncFile(const QString& Path) {
+  const int fd = ::open(QFile::encodeName(Path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
+}
+
 bool WriteFileDurably(const QString& Path, const QByteArray& Bytes, int* Errno) {
   int error = 0;
   const QString folder = QFileInfo(Path).absolutePath();

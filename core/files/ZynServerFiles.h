@@ -72,6 +72,8 @@ QString LocalCachePath(const QString& Folder, const QString& ServerName);
 bool WriteFileDurably(const QString& Path, const QByteArray& Bytes, int* Errno = nullptr);
 // Syncs the entries of a folder, after a file was renamed into it.
 void SyncFolder(const QString& Folder);
+// Writes a file's data to disk (before it is renamed over an older one); false when that fails.
+bool SyncFile(const QString& Path);
 
 // Whether Bytes read as a whole RTF document: blanks, "{\rtf", then groups whose braces balance and
 // close by the end (escaped braces and \bin data aside), nothing but white space after.

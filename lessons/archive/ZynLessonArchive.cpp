@@ -8,6 +8,7 @@
 #include "ZynLessonImportV2.h"
 #include "ZynMessageDialog.h"
 #include "ZynQLLinks.h"
+#include "ZynServerFiles.h"
 #include "ZynVictorineDataFiles.h"
 #include "ZynWaitingSplash.h"
 
@@ -108,9 +109,12 @@ void TZynLessonExporter::ExportObject(IBaseObject_ptr Object, const QString& Fil
     WriteToStorage(*Storage, this->FileName, GetIndexFileName());
     Storage->Close();
     Storage.reset();
-    // Into place only when whole: an older archive of that name stands until then.
+    // Into place only when whole and on disk: an older archive of that name stands until then.
+    if (!SyncFile(part))
+      throw EZynArchiveError(QStringLiteral("Не удалось записать файл «%1».").arg(target.fileName()));
     if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
       throw EZynArchiveError(QStringLiteral("Не удалось записать файл «%1».").arg(target.fileName()));
+    SyncFolder(target.absolutePath());
   } catch (const EZynStorageError& e) {
     throw AsArchiveError(e);
   } catch (const EZynArchiveError&) {

@@ -1,6 +1,7 @@
 #include "ZynIEData.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -194,10 +195,23 @@ void TIECommonDataReader::DoProcessRW() {
 
 void TIECommonDataWriter::DoProcessRW() {
   const QString path = GetRealFileName();
-  QSaveFile file(path);
   const QByteArray bytes = CreateFileData(GetDataVersion(), GetDescription(), GetDataType(), DataList);
-  if (bytes.size() > kMaxIEDataFileSize || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-      !file.commit())
+  bool written = false;
+  if (bytes.size() <= kMaxIEDataFileSize) {
+    if (QFileInfo::exists(path)) {
+      // An older file is replaced only when the new one is whole.
+      QSaveFile file(path);
+      written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    } else {
+      // Data files are made in a working folder that is packed or read right after; syncing each
+      // one to disk there would cost more than the whole archive's work.
+      QFile file(path);
+      written = file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size() && file.flush();
+      file.close();
+      if (!written) file.remove();
+    }
+  }
+  if (!written)
     throw EIEDataError(EIEDataError::TKind::WriteFailed,
                        QStringLiteral("Не удалось записать файл данных %1.").arg(path.section('/', -1)));
 }

@@ -285,9 +285,21 @@ bool ReadFromStorage(TZynStorage& storage, const QString& localFile, const QStri
       throw EZynStorageError(TKind::NoStream, QStringLiteral("В составном файле нет потока «%1».").arg(streamName));
     return false;
   }
-  if (keepExisting && QFileInfo::exists(localFile)) return false;
-  QSaveFile file(localFile);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+  const bool exists = QFileInfo::exists(localFile);
+  if (keepExisting && exists) return false;
+  bool written;
+  if (exists) {
+    QSaveFile file(localFile);
+    written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  } else {
+    // A new file (an archive is unpacked into a fresh working folder) needs no temporary name
+    // and no sync of its own; a failed one is taken away.
+    QFile file(localFile);
+    written = file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written) file.remove();
+  }
+  if (!written)
     throw EZynStorageError(TKind::WriteFailed, QStringLiteral("Не удалось записать файл «%1».").arg(localFile));
   return true;
 }
