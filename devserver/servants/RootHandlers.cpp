@@ -9,6 +9,20 @@
 #include "Schema.h"
 #include "ServerState.h"
 
+namespace {
+
+// The objects' "ListOrder" first (stable), those without one after them as they came.
+void SortByListOrder(const TCall& call, std::vector<std::int32_t>& ids) {
+  const auto rank = [&](std::int32_t id) {
+    const auto order = call.state.store.Get(id, "ListOrder");
+    const auto* value = order ? std::get_if<std::int64_t>(&*order) : nullptr;
+    return value ? *value : std::numeric_limits<std::int64_t>::max();
+  };
+  std::stable_sort(ids.begin(), ids.end(), [&](std::int32_t a, std::int32_t b) { return rank(a) < rank(b); });
+}
+
+}  // namespace
+
 void RegisterRootHandlers(TServantHandlers& h) {
   h.IVarnel_GetFileTransferPort = [](const TCall& call) -> CORBA::Long {
     return call.state.FileTransferPort();
@@ -64,11 +78,13 @@ void RegisterRootHandlers(TServantHandlers& h) {
     return MakeRef<ILessonTest>(Refs(call), id);
   };
 
+  // The viewer types in the content's fixed list order ("ListOrder"); any without one after
+  // those, in id order.
   h.IVarnel_GetInfoObjectBrowserTypes = [](const TCall& call) -> TInfoObjectBrowserTypeSeq* {
-    // Every viewer type of the content, in id order.
-    const auto ids = call.state.store.Find([](const TObjectInfo& info, const TAttributes&) {
+    auto ids = call.state.store.Find([](const TObjectInfo& info, const TAttributes&) {
       return RepoIdIsA(info.repoId, IInfoObject_BrowserType::_PD_repoId);
     });
+    SortByListOrder(call, ids);
     auto result = std::make_unique<TInfoObjectBrowserTypeSeq>();
     result->length(static_cast<CORBA::ULong>(ids.size()));
     for (CORBA::ULong i = 0; i < result->length(); ++i)
@@ -82,12 +98,7 @@ void RegisterRootHandlers(TServantHandlers& h) {
     auto ids = call.state.store.Find([](const TObjectInfo& info, const TAttributes&) {
       return RepoIdIsA(info.repoId, IInfoObject_SubType::_PD_repoId);
     });
-    const auto rank = [&](std::int32_t id) {
-      const auto order = call.state.store.Get(id, "ListOrder");
-      const auto* value = order ? std::get_if<std::int64_t>(&*order) : nullptr;
-      return value ? *value : std::numeric_limits<std::int64_t>::max();
-    };
-    std::stable_sort(ids.begin(), ids.end(), [&](std::int32_t a, std::int32_t b) { return rank(a) < rank(b); });
+    SortByListOrder(call, ids);
     auto result = std::make_unique<TInfoObjectSubTypeSeq>();
     result->length(static_cast<CORBA::ULong>(ids.size()));
     for (CORBA::ULong i = 0; i < result->length(); ++i)

@@ -291,6 +291,16 @@ TEST_F(LessonServantsTest, ViewerTypesAndCallCounts) {
   EXPECT_EQ(control_->GetCallCount("IBaseObject.GetObjectKey"), 0);
 }
 
+// The viewer types in their fixed list order: pictures, rich text, video and sound, Flash; the
+// ones without a place after them.
+TEST_F(LessonServantsTest, ViewerTypesInTheirFixedOrder) {
+  TInfoObjectBrowserTypeSeq_var types = root_->GetInfoObjectBrowserTypes();
+  ASSERT_GE(types->length(), 5u);
+  for (CORBA::Long position = 0; position < 4; ++position)
+    EXPECT_EQ(types[CORBA::ULong(position)]->GetCode(), position + 1) << position;
+  EXPECT_STREQ(CORBA::String_var(types[3]->GetGUID()).in(), "{B38B0001-5A1C-4E2D-9F30-000000000003}");
+}
+
 TEST_F(LessonServantsTest, ItemsBelongToALessonOrAVariantAndAreListedByTheirOrder) {
   // The test work: three variants of four tests, ordered 1..4; its master slide is in no list.
   ILesson_var work = Lesson(kTestWork);
