@@ -1,0 +1,5 @@
+#include "ZynBriefCaseUpload.h"
+
+void UploadFilesToBriefCaseFolder(TBriefCaseTree* /*Tree*/) {
+  // Filled by the upload dialog.
+}
