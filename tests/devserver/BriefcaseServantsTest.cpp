@@ -262,7 +262,7 @@ TEST_F(BriefcaseServantsTest, AFolderChangesTypeInPlaceAndMovesOutOfTheTop) {
   EXPECT_EQ(methodic->GetObjectType(), 7);
   // The reference held keeps working, and a fresh one is a plain folder.
   EXPECT_STREQ(CORBA::String_var(methodic->GetName()).in(), "Методика");
-  EXPECT_TRUE(CORBA::is_nil(IMethodicTheme_var(IMethodicTheme::_narrow(IBaseObject_var(Find<ITheme>(kMethodic))))));
+  EXPECT_TRUE(CORBA::is_nil(Find<IMethodicTheme>(kMethodic)));
   EXPECT_THROW(methodic->ChangeType(user_, 20), CORBA::BAD_PARAM);
   EXPECT_THROW(Find<ITheme>(kCouncil)->ChangeType(user_, 44), CORBA::NO_PERMISSION);
   EXPECT_THROW(IBaseObject_var(Find<IBaseObject>(kFractionsLesson))->ChangeType(user_, 7), CORBA::BAD_PARAM);

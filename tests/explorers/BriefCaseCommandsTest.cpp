@@ -4,6 +4,7 @@
 #include "BriefCaseCommandsTestSupport.h"
 
 #include "RTZMMPictureButton.h"
+#include "ZynFormControls.h"
 #include "frmZynRenameDlg.h"
 
 #include "ModalDialogs.h"
@@ -135,7 +136,7 @@ TEST_F(BriefCaseCommandsTest, ActionsCarryTheirCaptionsKeysAndPopupPlaces) {
   QTest::keyClick(Tree(), Qt::Key_F7);
   Tree()->EndEditing();
   ASSERT_EQ(Node("Проценты")->childCount(), 1);
-  EXPECT_EQ(Node("Проценты")->child(0)->text(0), "новая папка");
+  EXPECT_EQ(Node("Проценты")->child(0)->text(0), "Новая папка");
   SelectFolder("Материалы к педсовету");
   explorer_->acDelete->trigger();
   EXPECT_TRUE(messages_.isEmpty());

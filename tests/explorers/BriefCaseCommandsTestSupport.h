@@ -88,13 +88,20 @@ class TBriefCaseCommandsTest : public TLessonSessionTest {
     Tree()->Select(node);
     FocusTree();
   }
+  // The window takes the activation back first (the waiting splash may have had it).
+  void Activate() {
+    explorer_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(explorer_.get()));
+  }
   void FocusTree() {
+    Activate();
     Tree()->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(Tree()->hasFocus());
   }
   // Makes the row of that caption current (none for an empty caption) and gives the grid the focus.
   void SelectRow(const QString& Caption) {
+    Activate();
     Grid()->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(Grid()->hasFocus());
