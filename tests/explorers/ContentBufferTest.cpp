@@ -137,6 +137,22 @@ TEST_F(ContentBufferTest, ACutWhereTheNameIsTakenFailsAndTheObjectStays) {
   EXPECT_EQ(Buffer()->Item(), nullptr);
 }
 
+TEST_F(ContentBufferTest, AMoveWhoseSourceKeepsTheObjectTakesItOutOfTheTargetAgain) {
+  Build();
+  if (HasFatalFailure()) return;
+  // The read-only folder does not let «Части речи» go (the commands never offer this cut; the
+  // buffer is filled directly).
+  Buffer()->PutObject(explorer_.get(), Folder(kCouncil), bmMove, Object(kSpeech));
+  SelectFolder("Проценты");
+  explorer_->DoPaste();
+  EXPECT_EQ(messages_, QStringList{kPasteFailed});
+  EXPECT_EQ(TBaseObjectSeq_var(Folder(kPercent)->GetObjects())->length(), 0u);
+  EXPECT_TRUE(Captions().isEmpty());
+  EXPECT_EQ(ServerNames(Folder(kCouncil), 20), QStringList{"Части речи"});
+  EXPECT_NE(Buffer()->Item(), nullptr);
+  EXPECT_EQ(Buffer()->Mode(), bmMove);
+}
+
 TEST_F(ContentBufferTest, SuppliedObjectsGoByReferenceAndKeepTheirNames) {
   Build();
   if (HasFatalFailure()) return;
