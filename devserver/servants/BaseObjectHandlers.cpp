@@ -1,6 +1,7 @@
 // IBaseObject and IBaseObjectList.
 #include <memory>
 
+#include "FolderCopy.h"
 #include "Handlers.h"
 #include "LessonCopy.h"
 #include "References.h"
@@ -60,6 +61,41 @@ IBaseObject_ptr CopyItemAs(const TCall& call, std::int32_t ownerId, std::int32_t
   state.store.Set(*copy, "Lesson", TObjectId{});
   state.store.Set(*copy, "Variant", TObjectId{});
   state.store.Set(*copy, "Order", std::int64_t{0});
+  state.PublishChange(2, *copy);
+  return MakeRef<IBaseObject>(Refs(call), *copy);
+}
+
+// The repository id of a folder type code (7 a folder, 44 a methodic folder, ...); refused
+// (BAD_PARAM) for a code whose interface is no folder.
+std::string FolderRepoId(std::int32_t typeCode) {
+  const auto interface = InterfaceOfTypeCode(typeCode);
+  const auto repoId = interface ? RepoIdOfInterface(*interface) : std::nullopt;
+  if (!repoId || !RepoIdIsA(*repoId, ITheme::_PD_repoId)) RefuseParam();
+  return *repoId;
+}
+
+// A folder copied with its contents as a folder of another type code: for the caller at the top
+// of his briefcase (owner: the caller), or into one of his folders that he may change (owner:
+// that folder), never into itself or below it.
+IBaseObject_ptr CopyFolderAs(const TCall& call, std::int32_t ownerId, std::int32_t typeCode) {
+  TServerState& state = call.state;
+  const std::string repoId = FolderRepoId(typeCode);
+  const std::int32_t caller = RequireCaller(call);
+  std::int32_t parent = 0;
+  const auto owner = state.store.Info(ownerId);
+  if (owner && RepoIdIsA(owner->repoId, ITheme::_PD_repoId)) {
+    state.RequireMayChange(ownerId, caller);
+    if (state.store.GetAs<bool>(ownerId, "IsDeleted")) RefuseParam();
+    parent = ownerId;
+  } else {
+    RequireCallerIs(call, ownerId);
+  }
+  // Bounded: a parent chain longer than the store is a loop.
+  std::size_t steps = 0;
+  for (std::int32_t at = parent; at != 0 && steps < 100000; at = state.store.GetAs<TObjectId>(at, "Parent").value, ++steps)
+    if (at == call.self) RefuseParam();
+  const auto copy = CopyFolder(state, call.self, parent, typeCode, repoId, caller);
+  if (!copy) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
   state.PublishChange(2, *copy);
   return MakeRef<IBaseObject>(Refs(call), *copy);
 }
@@ -154,14 +190,31 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
     const auto self = call.state.store.Info(call.self);
     if (self && RepoIdIsA(self->repoId, ILessonItem::_PD_repoId)) return CopyItem(call, ownerId);
     RequireCallerIs(call, ownerId);
-    const auto copy = call.state.CopyAsUserObject(call.self, ownerId);
+    // A lesson goes with its variants and items: the copy is a lesson of its own.
+    const bool lesson = self && RepoIdIsA(self->repoId, ILesson::_PD_repoId);
+    const auto copy = lesson ? CopyLesson(call.state, call.self, ownerId) : call.state.CopyAsUserObject(call.self, ownerId);
     if (!copy) throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
     call.state.PublishChange(2, *copy);
     return MakeRef<IBaseObject>(Refs(call), *copy);
   };
 
   h.IBaseObject_CopyAs = [](const TCall& call, IBaseObject_ptr owner, CORBA::Long typeCode) -> IBaseObject_ptr {
+    const auto self = call.state.store.Info(call.self);
+    if (self && RepoIdIsA(self->repoId, ITheme::_PD_repoId)) return CopyFolderAs(call, IdOf(call, owner), typeCode);
     return CopyItemAs(call, IdOf(call, owner), typeCode);
+  };
+
+  // A folder made another kind of folder in place, for its owner: references to it keep
+  // working (every folder interface is a folder).
+  h.IBaseObject_ChangeType = [](const TCall& call, IUser_ptr user, CORBA::Long typeCode) {
+    RequireCallerIs(call, IdOf(call, user));
+    call.state.RequireMayChange(call.self, call.user);
+    const auto self = call.state.store.Info(call.self);
+    if (!self || !RepoIdIsA(self->repoId, ITheme::_PD_repoId)) RefuseParam();
+    const std::string repoId = FolderRepoId(typeCode);
+    if (self->type == typeCode && self->repoId == repoId) return;
+    call.state.store.Retype(call.self, typeCode, repoId);
+    call.state.PublishChange(1, call.self);
   };
 
   h.IBaseObjectList_GetCount = [](const TCall& call) -> CORBA::Long {

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <mutex>
 
+#include "FolderCopy.h"
 #include "Handlers.h"
+#include "References.h"
 #include "ServerPaths.h"
 #include "ServerState.h"
 
@@ -26,8 +28,48 @@ void RequireOwnerSession(const TCall& call) {
   if (call.state.store.GetAs<bool>(call.self, "ReadOnly")) throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
 }
 
+// The same for folder id (another folder than the call's).
+void RequireOwnerSessionOf(const TCall& call, std::int32_t id) {
+  RequireCallerIs(call, call.state.store.GetAs<TObjectId>(id, "Owner").value);
+  if (call.state.store.GetAs<bool>(id, "ReadOnly") || call.state.store.GetAs<bool>(id, "IsDeleted"))
+    throw CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO);
+}
+
 bool ValidIndex(const TStringList& names, CORBA::Long index) {
   return index >= 0 && static_cast<std::size_t>(index) < names.size();
+}
+
+// A document filed also (copy) or only (move) in another folder of the caller's: its file is
+// copied under the target's GUID, as the client names a folder's documents; the index in the
+// target, -1 when the index is wrong or the target holds a document of that file name.
+CORBA::Long TransferDocument(const TCall& call, ITheme_ptr target, CORBA::Long index, bool move) {
+  if (move)
+    RequireOwnerSession(call);
+  else
+    RequireCaller(call);
+  const std::int32_t to = IdOf(call, target);
+  const auto info = call.state.store.Info(to);
+  if (!info || !RepoIdIsA(info->repoId, ITheme::_PD_repoId)) RefuseParam();
+  RequireOwnerSessionOf(call, to);
+  if (to == call.self) return -1;
+  std::lock_guard lock(documentsMutex);
+  auto names = call.state.store.GetAs<TStringList>(call.self, "DocumentFileNames");
+  if (!ValidIndex(names, index)) return -1;
+  const std::string bare = BareName(names[static_cast<std::size_t>(index)]);
+  auto held = call.state.store.GetAs<TStringList>(to, "DocumentFileNames");
+  for (const std::string& name : held) {
+    if (BareName(name) == bare) return -1;
+  }
+  if (held.size() >= kMaxDocuments) return -1;
+  const std::string moved = call.state.store.GetAs<std::string>(to, "GUID") + "\\" + bare;
+  if (!CopyServerFile(call.state, names[static_cast<std::size_t>(index)], moved)) return -1;
+  held.push_back(moved);
+  call.state.store.Set(to, "DocumentFileNames", held);
+  if (move) {
+    names.erase(names.begin() + index);
+    call.state.store.Set(call.self, "DocumentFileNames", names);
+  }
+  return static_cast<CORBA::Long>(held.size() - 1);
 }
 
 }  // namespace
@@ -79,6 +121,13 @@ void RegisterDocumentHandlers(TServantHandlers& h) {
     auto objects = call.state.store.GetAs<TObjectIdList>(call.self, "Objects");
     std::erase(objects.ids, id);
     call.state.store.Set(call.self, "Objects", objects);
+  };
+
+  h.ITheme_CopyDocument = [](const TCall& call, ITheme_ptr target, CORBA::Long index) -> CORBA::Long {
+    return TransferDocument(call, target, index, false);
+  };
+  h.ITheme_MoveDocument = [](const TCall& call, ITheme_ptr target, CORBA::Long index) -> CORBA::Long {
+    return TransferDocument(call, target, index, true);
   };
 
   h.ITheme_CanChangeDocument = [](const TCall& call, CORBA::Long index) -> CORBA::Boolean {

@@ -1,5 +1,6 @@
 #include "LessonCopy.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -162,4 +163,62 @@ std::string MediaServerPath(const std::string& mediaFile) {
 
 std::optional<std::int32_t> CopyLessonItem(TServerState& state, std::int32_t id, std::int32_t user) {
   return TItemCopier(state, user).Copy(id);
+}
+
+namespace {
+
+// The objects of interface repoId whose reference attribute name names id, in id order.
+std::vector<std::int32_t> PartsOf(const TObjectStore& store, std::int32_t id, const char* repoId, const char* name) {
+  const TAttrValue owner = TObjectId{id};
+  return store.Find([&](const TObjectInfo& info, const TAttributes& attrs) {
+    const auto at = attrs.find(name);
+    return at != attrs.end() && at->second == owner && RepoIdIsA(info.repoId, repoId);
+  });
+}
+
+}  // namespace
+
+std::optional<std::int32_t> CopyLesson(TServerState& state, std::int32_t id, std::int32_t user) {
+  TObjectStore& store = state.store;
+  const auto copy = state.CopyAsUserObject(id, user);
+  if (!copy) return std::nullopt;
+  // A never-stored lesson's own list stays with it.
+  if (store.Get(*copy, "HeldItemList")) store.Set(*copy, "HeldItemList", TObjectId{});
+  std::map<std::int32_t, std::int32_t> variants;
+  for (const std::int32_t variant : PartsOf(store, id, ILessonVariant::_PD_repoId, "Lesson")) {
+    if (const auto made = state.CopyAsUserObject(variant, user)) {
+      store.Set(*made, "Lesson", TObjectId{*copy});
+      variants[variant] = *made;
+    }
+  }
+  std::map<std::int32_t, std::int32_t> items;
+  std::vector<std::int32_t> originals = PartsOf(store, id, ILessonItem::_PD_repoId, "Lesson");
+  const std::int32_t master = store.GetAs<TObjectId>(id, "MasterSlide").value;
+  if (master != 0 && std::find(originals.begin(), originals.end(), master) == originals.end())
+    originals.push_back(master);
+  for (const std::int32_t item : originals) {
+    const auto made = CopyLessonItem(state, item, user);
+    if (!made) continue;
+    items[item] = *made;
+    store.Set(*made, "Lesson", TObjectId{*copy});
+    const std::int32_t variant = store.GetAs<TObjectId>(item, "Variant").value;
+    const auto to = variants.find(variant);
+    store.Set(*made, "Variant", TObjectId{to == variants.end() ? 0 : to->second});
+  }
+  if (const auto to = items.find(master); master != 0 && to != items.end())
+    store.Set(*copy, "MasterSlide", TObjectId{to->second});
+  for (const std::int32_t theme : PartsOf(store, id, IVictorineThemeItem::_PD_repoId, "Victorine")) {
+    const auto madeTheme = state.CopyAsUserObject(theme, user);
+    if (!madeTheme) continue;
+    store.Set(*madeTheme, "Victorine", TObjectId{*copy});
+    for (const std::int32_t question : PartsOf(store, theme, IVictorineItem::_PD_repoId, "ThemeItem")) {
+      const auto madeQuestion = state.CopyAsUserObject(question, user);
+      if (!madeQuestion) continue;
+      store.Set(*madeQuestion, "ThemeItem", TObjectId{*madeTheme});
+      const std::int32_t item = store.GetAs<TObjectId>(question, "LessonItem").value;
+      if (const auto to = items.find(item); item != 0 && to != items.end())
+        store.Set(*madeQuestion, "LessonItem", TObjectId{to->second});
+    }
+  }
+  return copy;
 }

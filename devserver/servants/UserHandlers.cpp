@@ -77,6 +77,16 @@ void RegisterUserHandlers(TServantHandlers& h) {
       if (call.state.IsUserObject(id) && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
     }
     std::erase_if(ids, [&](std::int32_t id) { return !store.Exists(id) || store.GetAs<bool>(id, "IsDeleted"); });
+    // A content top folder moved under another folder of the briefcase is no longer at the top:
+    // the content's top folders hang under the briefcase's own hidden folder (no parent), which
+    // is no folder of the list and no folder a user made.
+    const std::vector<std::int32_t> listed = ids;
+    std::erase_if(ids, [&](std::int32_t id) {
+      const std::int32_t parent = store.GetAs<TObjectId>(id, "Parent").value;
+      if (parent == 0) return false;
+      return std::find(listed.begin(), listed.end(), parent) != listed.end() ||
+             store.GetAs<TObjectId>(parent, "Parent").value != 0 || call.state.IsUserObject(parent);
+    });
     return MakeRef<IBriefCaseList>(Refs(call), call.state.CreateTypedList(std::move(ids), IBriefCaseList::_PD_repoId));
   };
 

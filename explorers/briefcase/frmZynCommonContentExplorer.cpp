@@ -14,6 +14,7 @@
 #include "objects/ZynActiveUserUtils.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -232,26 +233,31 @@ TfrmZynCommonContentExplorer::TfrmZynCommonContentExplorer(QWidget* Owner)
   btnAddDocument = button("btnAddDocument", "Загрузить документ");
 
   alContentViewer->setObjectName(QStringLiteral("alContentViewer"));
-  const auto action = [this](const char* Name, const char* Caption) {
+  // The pages share one main window: each explorer's shortcuts act within its own widgets.
+  const auto action = [this](const char* Name, const char* Caption, const QKeySequence& Shortcut) {
     auto* made = new QAction(QString::fromUtf8(Caption), alContentViewer);
     made->setObjectName(QString::fromLatin1(Name));
     made->setToolTip(made->text());
+    made->setShortcut(Shortcut);
+    made->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(made);
     return made;
   };
-  acCut = action("acCut", "Вырезать");
-  acCopy = action("acCopy", "Копировать");
-  acPaste = action("acPaste", "Вставить");
-  acDelete = action("acDelete", "Удалить");
-  acAddTheme = action("acAddTheme", "Создать новую папку");
-  acAddDocument = action("acAddDocument", "Загрузить документ");
-  acRename = action("acRename", "Переименовать");
-  connect(acCut, &QAction::triggered, this, [this] { DoCut(); });
-  connect(acCopy, &QAction::triggered, this, [this] { DoCopy(); });
-  connect(acPaste, &QAction::triggered, this, [this] { DoPaste(); });
-  connect(acDelete, &QAction::triggered, this, [this] { DoDelete(); });
-  connect(acAddTheme, &QAction::triggered, this, [this] { DoAddFolder(); });
-  connect(acAddDocument, &QAction::triggered, this, [this] { DoAddDocument(); });
-  connect(acRename, &QAction::triggered, this, [this] { DoRename(); });
+  acCut = action("acCut", "Вырезать", QKeySequence(Qt::CTRL | Qt::Key_X));
+  acCopy = action("acCopy", "Копировать", QKeySequence(Qt::CTRL | Qt::Key_C));
+  acPaste = action("acPaste", "Вставить", QKeySequence(Qt::CTRL | Qt::Key_V));
+  acDelete = action("acDelete", "Удалить", QKeySequence(Qt::Key_Delete));
+  acAddTheme = action("acAddTheme", "Добавить папку", QKeySequence(Qt::Key_F7));
+  acAddDocument = action("acAddDocument", "Новый документ", QKeySequence(Qt::CTRL | Qt::Key_D));
+  acRename = action("acRename", "Переименовать", QKeySequence(Qt::Key_F2));
+  // Each action runs its step only while its test holds.
+  connect(acCut, &QAction::triggered, this, [this] { acCutExecute(); });
+  connect(acCopy, &QAction::triggered, this, [this] { acCopyExecute(); });
+  connect(acPaste, &QAction::triggered, this, [this] { acPasteExecute(); });
+  connect(acDelete, &QAction::triggered, this, [this] { acDeleteExecute(); });
+  connect(acAddTheme, &QAction::triggered, this, [this] { acAddThemeExecute(); });
+  connect(acAddDocument, &QAction::triggered, this, [this] { acAddDocumentExecute(); });
+  connect(acRename, &QAction::triggered, this, [this] { acRenameExecute(); });
 
   pmnuBActions->setObjectName(QStringLiteral("pmnuBActions"));
   pmiDelete = acDelete;

@@ -61,8 +61,9 @@ class TZynContentViewerPanel : public QFrame {
 // The base window of the content explorers: the teacher's briefcase folders in a tree on the
 // left, the selected folder's content under a command bar on the first page of a page control
 // on the right. Every step of building, laying out, loading and tearing down is an overridable
-// operation; only descendants are made (through MakeForm). The folder commands themselves are
-// the descendants' (see the command steps below).
+// operation; only descendants are made (through MakeForm). The seven folder commands (cut,
+// copy, paste, delete, rename, new folder, new document) are tests (Can...) and steps (Do...)
+// that descendants may refine; the actions' shortcuts act within the explorer only.
 class TfrmZynCommonContentExplorer : public TfrmZynARMLeftShadowPanel {
   Q_OBJECT
  public:
@@ -127,6 +128,17 @@ class TfrmZynCommonContentExplorer : public TfrmZynARMLeftShadowPanel {
   QAction* pmiCopy;
   QAction* pmiPaste;
 
+  // The actions' execute handlers (also the toolbar buttons' clicks): the step when the test
+  // holds.
+  void acCutExecute();
+  void acCopyExecute();
+  void acPasteExecute();
+  void acDeleteExecute();
+  void acAddThemeExecute();
+  void acAddDocumentExecute();
+  void acRenameExecute();
+  void btnAddDocumentMMMouseClick();
+
   // Called after a row of the content view was renamed (descendants set it).
   std::function<void(IBaseObject_ptr Object, TCommonExplorerData* Data)> OnObjectRenamed;
 
@@ -149,30 +161,30 @@ class TfrmZynCommonContentExplorer : public TfrmZynARMLeftShadowPanel {
   virtual void ArrangeToolbarButtons();
   virtual void CreatePageControl();
   virtual void CreateCaptionPage();
-  virtual void SetupPopupMenu() {}
+  virtual void SetupPopupMenu();
   virtual void TreeCreated() {}
   virtual void AssignTreeEvents();
   virtual void DetachEvents();
   virtual void FreeTree();
   virtual void FreeContentView();
   virtual void FreeThemeSource();
-  virtual void UpdateCommandStates() {}
+  virtual void UpdateCommandStates();
   virtual void LoadToolbarGlyphs();
   virtual void RefreshCaption();
   virtual void UpdateFolderCaption();
   virtual void UpdateEmptyState();
-  // The folder commands: hooks here, the descendants' to fill.
-  virtual void DoAddFolder() {}
-  virtual void DoDelete() {}
-  virtual void DeleteObject() {}
-  virtual void DeleteFolder() {}
-  virtual void DoRename() {}
-  virtual void RenameObject() {}
-  virtual void RenameFolder() {}
-  virtual void DoCopy() {}
-  virtual void DoCut() {}
-  virtual void DoPaste() {}
-  virtual void DoAddDocument() {}
+  // The folder commands (each runs from its action only while its test holds).
+  virtual void DoAddFolder();
+  virtual void DoDelete();
+  virtual void DeleteObject();
+  virtual void DeleteFolder();
+  virtual void DoRename();
+  virtual void RenameObject();
+  virtual void RenameFolder();
+  virtual void DoCopy();
+  virtual void DoCut();
+  virtual void DoPaste();
+  virtual void DoAddDocument();
   virtual void OpenInfoObject(IBaseObject_ptr /*Object*/) {}
   // Closes an open popup menu; descendants then open the object.
   virtual void ActivateObject(IBaseObject_ptr Object);
@@ -188,13 +200,13 @@ class TfrmZynCommonContentExplorer : public TfrmZynARMLeftShadowPanel {
   virtual bool CanRenameListObject() { return false; }
   // The selected node's folder exists and is not read-only for the user.
   virtual bool CanChangeFolder();
-  virtual bool CanDelete() { return false; }
-  virtual bool CanRename() { return false; }
-  virtual bool CanAddFolder() { return false; }
-  virtual bool CanAddDocument() { return false; }
-  virtual bool CanCopy() { return false; }
-  virtual bool CanCut() { return false; }
-  virtual bool CanPaste() { return false; }
+  virtual bool CanDelete();
+  virtual bool CanRename();
+  virtual bool CanAddFolder() { return true; }
+  virtual bool CanAddDocument();
+  virtual bool CanCopy();
+  virtual bool CanCut() { return CanDelete(); }
+  virtual bool CanPaste();
   virtual QWidget* GetTreeContainer();
   virtual bool GetNodeTheme(QTreeWidgetItem* Node, ITheme_var& Theme);
   virtual IBaseObject_ptr GetListItemObject() { return IBaseObject::_nil(); }
@@ -213,6 +225,11 @@ class TfrmZynCommonContentExplorer : public TfrmZynARMLeftShadowPanel {
   // action links. Runs once; the base destructor runs it, and a descendant whose overrides of
   // those steps must take part runs it from its own destructor.
   void Teardown();
+
+  // A tree with a selected node has the keyboard focus: the commands act on the folder.
+  bool TreeFocused() const;
+  // The explorer data of the folder grid's current row; nil without one.
+  TCommonExplorerData* CurrentRowData() const;
 
   // The row-selected callback of the folder grid and of the descendants' explorer grids.
   void RowSelected(TCommonDSRow* Row);

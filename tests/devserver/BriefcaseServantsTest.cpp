@@ -1,6 +1,8 @@
 // Briefcase folders and victorines of the development server over the wire: the briefcases of
 // teachers and students, sub-folders, a folder's objects by type, a lesson with variants read as a
-// test work, and a victorine's themes and questions by their order.
+// test work, and a victorine's themes and questions by their order; folders copied as another
+// type with their contents, changed in type and moved, documents copied and moved between
+// folders, and a lesson copied with its items.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +19,11 @@ const char* const kLessons5A = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F20}";
 const char* const kFractions = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F21}";
 const char* const kCouncil = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F24}";  // read-only
 const char* const kStudentFolder = "{5E23C0A0-1D2B-4C3D-8E4F-000000000020}";
+const char* const kPercent = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F22}";
+const char* const kTests = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F23}";
+const char* const kNewFolder = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F12}";
+const char* const kMethodic = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F26}";  // type 44, in «Новая папка»
+const char* const kFractionsLesson = "{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B01}";
 const char* const kCatalogueTheme = "{0D3A9E61-6B2C-4F7A-8E15-2C4B6A8D0E21}";
 
 class BriefcaseServantsTest : public TDevServerFixture {
@@ -213,4 +220,104 @@ TEST_F(BriefcaseServantsTest, VictorineThemesAndQuestionsByOrder) {
   EXPECT_EQ(IUser_var(read->GetOwner())->GetID(), user_->GetID());
 }
 
+TEST_F(BriefcaseServantsTest, AFolderIsCopiedAsAnotherTypeWithItsContents) {
+  using V = std::vector<std::string>;
+  const ITheme_var lessons = Find<ITheme>(kLessons5A);
+  const ITheme_var tests = Find<ITheme>(kTests);
+  ITheme_var copy = ITheme::_narrow(IBaseObject_var(lessons->CopyAs(tests, 44)));
+  ASSERT_FALSE(CORBA::is_nil(copy));
+  EXPECT_EQ(copy->GetObjectType(), 44);
+  EXPECT_FALSE(CORBA::is_nil(IMethodicTheme_var(IMethodicTheme::_narrow(copy))));
+  EXPECT_EQ(ITheme_var(copy->GetParent())->GetID(), tests->GetID());
+  EXPECT_STREQ(CORBA::String_var(copy->GetName()).in(), "Уроки 5А");
+  EXPECT_EQ(Names(IBriefCaseList_var(tests->GetSubThemes())), V{"Уроки 5А"});
+  EXPECT_EQ(Names(IBriefCaseList_var(copy->GetSubThemes())), (V{"Дроби", "Проценты"}));
+  // The same objects, filed in the copy too; the documents under the copy's own GUID.
+  EXPECT_EQ(TBaseObjectSeq_var(copy->GetObjects())->length(), TBaseObjectSeq_var(lessons->GetObjects())->length());
+  const std::string guid = CORBA::String_var(copy->GetGUID()).in();
+  TStringSeq_var documents = copy->GetDocumentFileNames();
+  ASSERT_EQ(documents->length(), 3u);
+  EXPECT_EQ(std::string(documents[0].in()), guid + "\\План урока.docx");
+  EXPECT_EQ(IUser_var(copy->GetOwner())->GetID(), user_->GetID());
+  EXPECT_FALSE(copy->GetIsReadOnly());
+
+  // For the user: at the top of his briefcase.
+  ITheme_var top = ITheme::_narrow(IBaseObject_var(Find<ITheme>(kPercent)->CopyAs(user_, 7)));
+  ASSERT_FALSE(CORBA::is_nil(top));
+  EXPECT_TRUE(CORBA::is_nil(ITheme_var(top->GetParent())));
+  EXPECT_EQ(Names(IBriefCaseList_var(User<IUserTeacher>("teacher1")->GetBriefCase())).back(), "Проценты");
+
+  // Never into itself or below, never into a read-only folder, never as no folder.
+  EXPECT_THROW(IBaseObject_var(lessons->CopyAs(Find<ITheme>(kFractions), 7)), CORBA::BAD_PARAM);
+  EXPECT_THROW(IBaseObject_var(lessons->CopyAs(lessons, 7)), CORBA::BAD_PARAM);
+  EXPECT_THROW(IBaseObject_var(lessons->CopyAs(Find<ITheme>(kCouncil), 7)), CORBA::NO_PERMISSION);
+  EXPECT_THROW(IBaseObject_var(lessons->CopyAs(tests, 20)), CORBA::BAD_PARAM);
+}
+
+TEST_F(BriefcaseServantsTest, AFolderChangesTypeInPlaceAndMovesOutOfTheTop) {
+  using V = std::vector<std::string>;
+  const ITheme_var methodic = Find<ITheme>(kMethodic);
+  EXPECT_EQ(methodic->GetObjectType(), 44);
+  methodic->ChangeType(user_, 7);
+  EXPECT_EQ(methodic->GetObjectType(), 7);
+  // The reference held keeps working, and a fresh one is a plain folder.
+  EXPECT_STREQ(CORBA::String_var(methodic->GetName()).in(), "Методика");
+  EXPECT_TRUE(CORBA::is_nil(Find<IMethodicTheme>(kMethodic)));
+  EXPECT_THROW(methodic->ChangeType(user_, 20), CORBA::BAD_PARAM);
+  EXPECT_THROW(Find<ITheme>(kCouncil)->ChangeType(user_, 44), CORBA::NO_PERMISSION);
+  EXPECT_THROW(IBaseObject_var(Find<IBaseObject>(kFractionsLesson))->ChangeType(user_, 7), CORBA::BAD_PARAM);
+
+  // A top folder moved under another one leaves the top.
+  const ITheme_var moved = Find<ITheme>(kNewFolder);
+  moved->SetParent(Find<ITheme>(kLessons5A));
+  moved->Update(user_);
+  EXPECT_EQ(Names(IBriefCaseList_var(User<IUserTeacher>("teacher1")->GetBriefCase())),
+            (V{"Планы уроков", "Уроки 5А", "Контрольные работы", "Материалы к педсовету"}));
+  EXPECT_EQ(Names(IBriefCaseList_var(Find<ITheme>(kLessons5A)->GetSubThemes())),
+            (V{"Новая папка", "Дроби", "Проценты"}));
+}
+
+TEST_F(BriefcaseServantsTest, DocumentsAreCopiedAndMovedBetweenFolders) {
+  const ITheme_var lessons = Find<ITheme>(kLessons5A);
+  const ITheme_var percent = Find<ITheme>(kPercent);
+  const std::string guid = CORBA::String_var(percent->GetGUID()).in();
+  EXPECT_EQ(lessons->CopyDocument(percent, 0), 0);
+  EXPECT_EQ(lessons->MoveDocument(percent, 2), 1);
+  TStringSeq_var there = percent->GetDocumentFileNames();
+  ASSERT_EQ(there->length(), 2u);
+  EXPECT_EQ(std::string(there[0].in()), guid + "\\План урока.docx");
+  EXPECT_EQ(std::string(there[1].in()), guid + "\\Памятка родителям.pdf");
+  TStringSeq_var left = lessons->GetDocumentFileNames();
+  ASSERT_EQ(left->length(), 2u);
+  EXPECT_NE(std::string(left[1].in()).find("Оценки 5А.xlsx"), std::string::npos);
+  // A name the target holds, a wrong index or the folder itself: refused with -1.
+  EXPECT_EQ(lessons->CopyDocument(percent, 0), -1);
+  EXPECT_EQ(lessons->CopyDocument(percent, 7), -1);
+  EXPECT_EQ(lessons->MoveDocument(lessons, 1), -1);
+  EXPECT_EQ(TStringSeq_var(lessons->GetDocumentFileNames())->length(), 2u);
+  // Not into a read-only folder; not out of one by a move.
+  EXPECT_THROW(lessons->CopyDocument(Find<ITheme>(kCouncil), 1), CORBA::NO_PERMISSION);
+  EXPECT_THROW(Find<ITheme>(kCouncil)->MoveDocument(percent, 0), CORBA::NO_PERMISSION);
+}
+
+TEST_F(BriefcaseServantsTest, ALessonIsCopiedWithItsItems) {
+  const ILesson_var lesson = Find<ILesson>(kFractionsLesson);
+  ILesson_var copy = ILesson::_narrow(IBaseObject_var(lesson->Copy(user_)));
+  ASSERT_FALSE(CORBA::is_nil(copy));
+  EXPECT_NE(copy->GetID(), lesson->GetID());
+  ILessonItemList_var items = lesson->GetLessonItems();
+  ILessonItemList_var copied = copy->GetLessonItems();
+  ASSERT_GT(items->GetCount(), 0);
+  ASSERT_EQ(copied->GetCount(), items->GetCount());
+  for (CORBA::Long i = 0; i < items->GetCount(); ++i) {
+    ILessonItem_var original = items->GetLessonItem(i);
+    ILessonItem_var item = copied->GetLessonItem(i);
+    EXPECT_NE(item->GetID(), original->GetID());
+    EXPECT_STREQ(CORBA::String_var(item->GetName()).in(), CORBA::String_var(original->GetName()).in());
+  }
+  // The original keeps its own.
+  EXPECT_EQ(ILessonItemList_var(lesson->GetLessonItems())->GetCount(), items->GetCount());
+}
+
 }  // namespace
+

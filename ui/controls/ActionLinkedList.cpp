@@ -32,5 +32,6 @@ void TActionLinkedList::UpdateControls() {
 void TActionLinkedList::Apply(const TLink& Link) {
   if (!Link.Button || !Link.Action) return;
   Link.Button->setEnabled(Link.Action->isEnabled());
-  if (!Link.Action->toolTip().isEmpty()) Link.Button->setToolTip(Link.Action->toolTip());
+  // A button with a hint of its own keeps it.
+  if (Link.Button->toolTip().isEmpty() && !Link.Action->toolTip().isEmpty()) Link.Button->setToolTip(Link.Action->toolTip());
 }

@@ -9,8 +9,8 @@ class QAbstractButton;
 class QAction;
 
 // Pairs of a button and an action: a click on the button triggers the action, and the button
-// follows the action's enabled state, visibility and hint. Either side may go first; its pair
-// is then left alone.
+// follows the action's enabled state, visibility and hint (a button with a hint of its own keeps
+// that). Either side may go first; its pair is then left alone.
 class TActionLinkedList : public QObject {
   Q_OBJECT
  public:

@@ -201,6 +201,42 @@ TEST(NameCreator, NewNameIsNotAmongTheSortedNames) {
   EXPECT_EQ(name, "Новая Папка");  // no siblings: unchanged, in its own letter case
 }
 
+// The three comparisons of added names: CompareText folds only the Latin letters, the
+// case-sensitive mode none, the lower-case mode every letter.
+TEST(NameCreator, AddedNamesCountAsTakenByTheComparison) {
+  struct TCase {
+    const char* Label;
+    bool CaseSensitive, LowerCase;
+    QStringList Taken;
+    QString Base, Expected;
+  };
+  const TCase cases[] = {
+      {"Latin case folded", false, false, {"Lesson", "lesson (2)"}, "LESSON", "LESSON (3)"},
+      {"Cyrillic case kept", false, false, {"Урок"}, "урок", "урок"},
+      {"exact in the case-sensitive mode", true, false, {"Lesson"}, "lesson", "lesson"},
+      {"every letter in lower case", false, true, {"Копия Урок", "КОПИЯ УРОК (2)"}, "копия урок", "копия урок (3)"},
+      {"free base stays", false, false, {"Копия Урок"}, "Урок", "Урок"},
+      {"nothing taken", false, false, {}, "Копия ", "Копия "},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TNameCreator creator;
+    creator.SetCaseSensitive(c.CaseSensitive);
+    creator.SetAnsiLowerCase(c.LowerCase);
+    // Added one by one out of order, then as a list: the names stay sorted either way.
+    for (auto it = c.Taken.rbegin(); it != c.Taken.rend(); ++it) creator.AddName(*it);
+    EXPECT_EQ(creator.GenericNewName(c.Base), c.Expected);
+    TNameCreator listed;
+    listed.SetCaseSensitive(c.CaseSensitive);
+    listed.SetAnsiLowerCase(c.LowerCase);
+    listed.AddNames(c.Taken);
+    EXPECT_EQ(listed.GenericNewName(c.Base), c.Expected);
+  }
+  EXPECT_LT(CompareTextLatin("abc", "ABD"), 0);
+  EXPECT_EQ(CompareTextLatin("Abc", "aBC"), 0);
+  EXPECT_NE(CompareTextLatin("Я", "я"), 0);
+}
+
 // The sort itself, on plain numbers with many repeats and already sorted runs.
 class TIntSort : public TQuickSort {
  public:

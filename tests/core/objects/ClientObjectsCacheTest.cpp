@@ -26,6 +26,7 @@ class TCountingObject : public Skeleton {
   void Delete() override {}
   IBaseObject_ptr Copy(IBaseObject_ptr) override { return IBaseObject::_nil(); }
   IBaseObject_ptr CopyAs(IBaseObject_ptr, CORBA::Long) override { return IBaseObject::_nil(); }
+  void ChangeType(IUser_ptr, CORBA::Long) override {}
 
  private:
   CORBA::Long id_;

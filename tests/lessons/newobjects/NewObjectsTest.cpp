@@ -141,13 +141,13 @@ TEST_F(NewObjectsTest, TeacherGetsTheBriefcaseDepthFirstWithTheGivenFolderChosen
   EXPECT_EQ(dialog->ObjectKind, 1);
   EXPECT_FALSE(dialog->spnedtVariantCount->isVisibleTo(dialog.get()));
   EXPECT_EQ(Entries(dialog->cmbbxFolder),
-            QStringList({"Планы уроков", "Математика", "5 класс", "Новая папка", "Уроки 5А", "Дроби", "Проценты",
-                         "Контрольные работы", "Материалы к педсовету"}));
+            QStringList({"Планы уроков", "Математика", "5 класс", "Новая папка", "Методика", "Уроки 5А", "Дроби",
+                         "Проценты", "Контрольные работы", "Материалы к педсовету"}));
   EXPECT_EQ(dialog->cmbbxFolder->currentIndex(), 0);
 
   const ITheme_var grade5 = Folder(kGrade5);
   dialog->FillFolders(grade5);
-  EXPECT_EQ(dialog->cmbbxFolder->count(), 9);  // refilled, not appended
+  EXPECT_EQ(dialog->cmbbxFolder->count(), 10);  // refilled, not appended
   EXPECT_EQ(dialog->cmbbxFolder->currentText(), "5 класс");
   EXPECT_EQ(dialog->FolderOfEntry(2)->GetID(), grade5->GetID());
 }
