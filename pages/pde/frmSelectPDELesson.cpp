@@ -6,7 +6,7 @@
 #include "ZynModules.h"
 #include "dtmdlZynSkinData.h"
 
-#include <QHeaderView>
+#include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QTreeWidget>
@@ -221,7 +221,11 @@ void SelectPDELesson(IBriefCaseList_var& Container, ITheme_var& Course, bool Fre
   Lesson = ILesson::_nil();
   // Declared first, so it goes last: the cursor comes back after the dialog is freed.
   THourglassCursor hourglass(true);
-  if (!Dialog) Dialog = MakeForm<TfrmSelectPDELesson>();
+  if (!Dialog) {
+    Dialog = MakeForm<TfrmSelectPDELesson>();
+    // The dialog lives until the program ends: it goes before the application object does.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, Dialog.get(), [] { FreeSelectPDELessonDialog(); });
+  }
   struct TFreeAfter {
     bool free;
     ~TFreeAfter() {
