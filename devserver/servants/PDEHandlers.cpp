@@ -38,6 +38,15 @@ TBaseObjectSeq* Bands(const TCall& call, const char* bandRepoId) {
   return result.release();
 }
 
+// Every stored personal-development course, in id order (the content's order).
+IBriefCaseList_ptr Courses(const TCall& call) {
+  auto ids = call.state.store.Find([](const TObjectInfo& info, const TAttributes& attrs) {
+    return RepoIdIsA(info.repoId, IPDELessonsTheme::_PD_repoId) && !IsKeptOnlyAsDeleted(attrs);
+  });
+  std::erase_if(ids, [&](std::int32_t id) { return !call.state.store.IsStored(id); });
+  return MakeRef<IBriefCaseList>(Refs(call), call.state.CreateTypedList(std::move(ids), IBriefCaseList::_PD_repoId));
+}
+
 }  // namespace
 
 void RegisterPDEHandlers(TServantHandlers& h) {
@@ -60,4 +69,11 @@ void RegisterPDEHandlers(TServantHandlers& h) {
   };
   h.IVarnel_GetMusicInfo = [](const TCall& call) { return Bands(call, IPDEInfoMusic::_PD_repoId); };
   h.IVarnel_GetArchitectureInfo = [](const TCall& call) { return Bands(call, IPDEInfoArchitecture::_PD_repoId); };
+
+  h.IVarnel_GetPDEThemes = [](const TCall& call) { return Courses(call); };
+  // Courses sort by their order; any folder answers it, 0 when it was never given one (most
+  // briefcase folders), so the content need not carry it everywhere.
+  h.ITheme_GetOrder = [](const TCall& call) -> CORBA::Long {
+    return static_cast<CORBA::Long>(call.state.store.GetAs<std::int64_t>(call.self, "Order"));
+  };
 }

@@ -1,8 +1,11 @@
 // Personal development on the development server: which users can hold results, their results
-// of a course, the practicums' band lists, and a new result announced with its course and user.
+// of a course, the practicums' band lists, a new result announced with its course and user, the
+// course list with the courses' orders and kinds, and theory results stored in any setter order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "DevServerFixture.h"
 
@@ -40,12 +43,12 @@ TEST_F(PDEServantsTest, OnlyStudentsOfTheDemoListTheirOwnResultsOfACourse) {
   struct TCase {
     int session;
     bool allowed;
-    CORBA::Long reading, memory;
+    CORBA::Long reading, memory, readingTheory;
   };
-  // student1 has a school year of results, student2 three of reading; student3 and teacher1
-  // are no allowed users.
-  for (const TCase& c : {TCase{0, true, 14, 14}, TCase{1, true, 3, 0}, TCase{2, false, 0, 0},
-                         TCase{3, false, 0, 0}}) {
+  // student1 has a school year of results, student2 three of reading and one theory result;
+  // student3 and teacher1 are no allowed users.
+  for (const TCase& c : {TCase{0, true, 14, 14, 6}, TCase{1, true, 3, 0, 1}, TCase{2, false, 0, 0, 0},
+                         TCase{3, false, 0, 0, 0}}) {
     const ICVAllowedUser_var allowed = ICVAllowedUser::_narrow(SessionUser(c.session));
     ASSERT_EQ(!CORBA::is_nil(allowed), c.allowed) << c.session;
     if (!c.allowed) continue;
@@ -54,7 +57,7 @@ TEST_F(PDEServantsTest, OnlyStudentsOfTheDemoListTheirOwnResultsOfACourse) {
     ASSERT_EQ(results->GetCount(), c.reading) << c.session;
     EXPECT_EQ(IBaseObjectList_var(allowed->GetPracticumResults(memory))->GetCount(), c.memory);
     EXPECT_EQ(IBaseObjectList_var(allowed->GetPracticumResults(IPDELessonsTheme::_nil()))->GetCount(), 0);
-    EXPECT_EQ(IBaseObjectList_var(allowed->GetLessonResults(reading))->GetCount(), 0);
+    EXPECT_EQ(IBaseObjectList_var(allowed->GetLessonResults(reading))->GetCount(), c.readingTheory);
     // Nobody else reads them.
     if (c.session == 1) {
       const ICVAllowedUser_var other = ICVAllowedUser::_narrow(IBaseObject_var(root_->GetObjectByID(allowed->GetID())));
@@ -136,6 +139,100 @@ TEST_F(PDEServantsTest, ANewResultIsAnnouncedAtItsFirstStoreWithItsCourseAndUser
   const IBaseObjectList_var results = ICVAllowedUser::_narrow(student)->GetPracticumResults(reading);
   ASSERT_EQ(results->GetCount(), 15);
   EXPECT_EQ(IBaseObject_var(results->GetItem(14))->GetID(), result->GetID());
+}
+
+TEST_F(PDEServantsTest, TheCourseListHoldsEveryStoredCourseWithItsOrderAndKind) {
+  const IBriefCaseList_var courses = root_->GetPDEThemes();
+  ASSERT_FALSE(CORBA::is_nil(courses));
+  struct TCourse {
+    std::string name;
+    CORBA::Long order, kind;
+  };
+  // objects.json's course first (never given an order), then pde.json's in content order.
+  const std::vector<TCourse> expected = {
+      {"Скорочтение", 0, 0},       {"Скорость чтения", 70, 1},           {"Развитие памяти", 60, 2},
+      {"Музыкальный слух", 50, 3}, {"Пространственное мышление", 40, 4}, {"Логическое мышление", 30, 5},
+      {"Принятие решений", 30, 6}, {"Развитие внимания", 10, 7}};
+  ASSERT_EQ(courses->GetCount(), CORBA::Long(expected.size()));
+  for (CORBA::Long i = 0; i < courses->GetCount(); ++i) {
+    const ITheme_var theme = courses->GetTheme(i);
+    EXPECT_EQ(std::string(CORBA::String_var(theme->GetName()).in()), expected[size_t(i)].name) << i;
+    EXPECT_EQ(theme->GetOrder(), expected[size_t(i)].order) << i;
+    EXPECT_EQ(IPDELessonsTheme::_narrow(theme)->GetPracticumType(), expected[size_t(i)].kind) << i;
+  }
+  EXPECT_THROW(courses->GetTheme(courses->GetCount()), CORBA::BAD_PARAM);
+
+  // A course made by a client counts once it is stored.
+  const IPDELessonsTheme_var made = IPDELessonsTheme::_narrow(IBaseObject_var(root_->CreateObject(71)));
+  ASSERT_FALSE(CORBA::is_nil(made));
+  EXPECT_EQ(IBriefCaseList_var(root_->GetPDEThemes())->GetCount(), CORBA::Long(expected.size()));
+  made->SetName("Новый курс");
+  made->SetOrder(5);
+  made->Update(SessionUser(0));
+  const IBriefCaseList_var after = root_->GetPDEThemes();
+  ASSERT_EQ(after->GetCount(), CORBA::Long(expected.size() + 1));
+  EXPECT_EQ(ITheme_var(after->GetTheme(CORBA::Long(expected.size())))->GetOrder(), 5);
+}
+
+TEST_F(PDEServantsTest, AStudentsTheoryResultsOfACourseAreHisOwnOldestFirst) {
+  const IPDELessonsTheme_var reading = Find<IPDELessonsTheme>(kReading);
+  const IBaseObjectList_var mine = ICVAllowedUser::_narrow(SessionUser(0))->GetLessonResults(reading);
+  const std::vector<CORBA::Long> marks = {3, 4, 2, 5, 4, 5};
+  ASSERT_EQ(mine->GetCount(), CORBA::Long(marks.size()));
+  double previous = 0;
+  for (CORBA::Long i = 0; i < mine->GetCount(); ++i) {
+    const IPDELessonResult_var result = IPDELessonResult::_narrow(IBaseObject_var(mine->GetItem(i)));
+    ASSERT_FALSE(CORBA::is_nil(result));
+    EXPECT_EQ(result->GetMark(), marks[size_t(i)]);
+    EXPECT_GT(result->GetDate(), previous);
+    previous = result->GetDate();
+    EXPECT_FALSE(CORBA::is_nil(IPDELesson_var(result->GetLesson())));
+  }
+  EXPECT_EQ(IBaseObjectList_var(ICVAllowedUser::_narrow(SessionUser(1))->GetLessonResults(reading))->GetCount(), 1);
+}
+
+TEST_F(PDEServantsTest, ATheoryResultIsStoredInAnySetterOrderAndAnnouncedOnce) {
+  const IUser_var student = SessionUser(0);
+  INotifyManager_var notify = root_->GetNotifyManager();
+  const CORBA::Long handle = notify->Subscribe(IActiveUser_var(FindSession(users_, server_->sessions()[0])));
+  TLongSeq types;
+  types.length(1);
+  types[0] = 74;
+  notify->SetObjectTypes(handle, types, true);
+  const IPDELessonsTheme_var memory = Find<IPDELessonsTheme>(kMemory);
+  const IPDELesson_var lesson = Find<IPDELesson>("{5B0F1D40-7C2E-4A3B-9D4E-000000000006}");
+  const CORBA::Long before = IBaseObjectList_var(ICVAllowedUser::_narrow(student)->GetLessonResults(memory))->GetCount();
+
+  using TSetter = std::function<void(IPDELessonResult_ptr)>;
+  const std::vector<TSetter> setters = {
+      [&](IPDELessonResult_ptr r) { r->SetUser(student); },
+      [&](IPDELessonResult_ptr r) { r->SetLessonsTheme(memory); },
+      [&](IPDELessonResult_ptr r) { r->SetLesson(lesson); },
+      [&](IPDELessonResult_ptr r) { r->SetDate(46101.5); },
+      [&](IPDELessonResult_ptr r) { r->SetMark(4); }};
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "setters last to first" : "setters first to last");
+    const IPDELessonResult_var result = IPDELessonResult::_narrow(IBaseObject_var(root_->CreateObject(74)));
+    ASSERT_FALSE(CORBA::is_nil(result));
+    for (size_t i = 0; i < setters.size(); ++i) setters[reversed ? setters.size() - 1 - i : i](result);
+    EXPECT_EQ(TNotifyObjectRecordSeq_var(notify->GetNotifications(handle))->length(), 0u);
+    result->Update(student);
+
+    TNotifyObjectRecordSeq_var records = notify->GetNotifications(handle);
+    ASSERT_EQ(records->length(), 1u);
+    EXPECT_EQ(records[0].Kind, 2);
+    EXPECT_EQ(records[0].OwnerID, student->GetID());
+    const IPDELessonResult_var announced = IPDELessonResult::_narrow(records[0].Object);
+    ASSERT_FALSE(CORBA::is_nil(announced));
+    EXPECT_EQ(IPDELessonsTheme_var(announced->GetLessonsTheme())->GetID(), memory->GetID());
+    EXPECT_EQ(IUser_var(announced->GetUser())->GetID(), student->GetID());
+    EXPECT_EQ(IPDELesson_var(announced->GetLesson())->GetID(), lesson->GetID());
+    EXPECT_EQ(announced->GetMark(), 4);
+    EXPECT_DOUBLE_EQ(announced->GetDate(), 46101.5);
+    const IBaseObjectList_var results = ICVAllowedUser::_narrow(student)->GetLessonResults(memory);
+    ASSERT_EQ(results->GetCount(), before + (reversed ? 2 : 1));
+    EXPECT_EQ(IBaseObject_var(results->GetItem(results->GetCount() - 1))->GetID(), result->GetID());
+  }
 }
 
 }  // namespace

@@ -45,6 +45,14 @@ class TResult : public TCountingObject<POA_IPDELessonResult> {
     ++themeCalls;
     return IPDELessonsTheme::_nil();
   }
+  IPDELesson_ptr GetLesson() override { return IPDELesson::_nil(); }
+  CORBA::Long GetMark() override { return 0; }
+  CORBA::Double GetDate() override { return 0; }
+  void SetUser(IUser_ptr) override {}
+  void SetLessonsTheme(IPDELessonsTheme_ptr) override {}
+  void SetLesson(IPDELesson_ptr) override {}
+  void SetDate(CORBA::Double) override {}
+  void SetMark(CORBA::Long) override {}
   int userCalls = 0;
   int themeCalls = 0;
 };
