@@ -20,8 +20,8 @@
 
 #include "VintorPagePlaceholder.h"
 
-#include <QLibraryInfo>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
