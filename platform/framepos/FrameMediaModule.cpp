@@ -1,5 +1,7 @@
 // The media module: Qt Multimedia and everything under it load with the first sound or video,
 // not with the program.
+#include "FrameMedia.h"
+
 #include <QAbstractButton>
 #include <QAudioOutput>
 #include <QEventLoop>
@@ -12,8 +14,6 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
-
-#include "FrameMedia.h"
 
 namespace {
 

@@ -1,7 +1,11 @@
 // Sounds and videos through the media module, loaded with the first of them: before it, none of
 // Qt Multimedia, the sound server's client or Qt Network is in the process (the test itself links
 // none of them), and the frame's player panel drives the module's player.
-#include <gtest/gtest.h>
+#include "FrameMedia.h"
+#include "FramePlayerPanel.h"
+#include "FramePosition.h"
+
+#include "RunLoop.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,10 +14,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "FrameMedia.h"
-#include "FramePlayerPanel.h"
-#include "FramePosition.h"
-#include "RunLoop.h"
+#include <gtest/gtest.h>
 
 namespace {
 
