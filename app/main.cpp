@@ -14,16 +14,21 @@
 #include "ZynTeacherDocuments.h"
 #include "ZynVNApplication.h"
 #include "dtmdlZynSkinData.h"
+#include "fmVintorStart.h"
 #include "frmTalForm.h"
 #include "frmVintor.h"
 
 #include "VintorPagePlaceholder.h"
 
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -31,6 +36,28 @@ namespace {
 constexpr int kExitNoServer = 2;
 // A communication error the user was shown.
 constexpr int kExitServerError = 1;
+
+// Runs Action once, from the event loop, after Watched was first painted.
+class TAfterFirstPaint : public QObject {
+ public:
+  TAfterFirstPaint(QWidget* Watched, std::function<void()> Action) : QObject(Watched), action_(std::move(Action)) {
+    Watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::Paint) {
+      Watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        if (std::function<void()> action = std::exchange(action_, nullptr)) action();
+      });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> action_;
+};
 
 int RunWorkstation(int argc, char** argv) {
   QStringList args;
@@ -57,10 +84,27 @@ int RunWorkstation(int argc, char** argv) {
   try {
     if (VNApplication()->Connect()) {
       LoginWithParams(ParamSessionID(args), LoginKind());
-      auto mainWindow = MakeForm<TfrmVintor>();
-      TfrmTalForm::SetApplicationMainForm(mainWindow.get());
+      std::unique_ptr<TfrmVintor> mainWindow;
+      const auto makeMainWindow = [&] {
+        if (mainWindow) return;
+        mainWindow = MakeForm<TfrmVintor>();
+        TfrmTalForm::SetApplicationMainForm(mainWindow.get());
+      };
       // After a version mismatch neither the start page nor the main window is shown.
-      if (!VNApplication()->Terminated()) mainWindow->ShowVintorStartPage();
+      if (!VNApplication()->Terminated()) {
+        // The start page comes first, and the hidden main window (its fonts and its skinned
+        // controls) is made once the page has been painted: the page needs it only when clicked.
+        std::unique_ptr<TfmVintorStart> page = MakeForm<TfmVintorStart>();
+        TfmVintorStart* shown = page.get();
+        new TAfterFirstPaint(shown, [&] {
+          makeMainWindow();
+          mainWindow->AdoptStartPage(std::move(page));
+        });
+        shown->ShowModal();
+        makeMainWindow();
+        if (page) mainWindow->AdoptStartPage(std::move(page));
+      }
+      makeMainWindow();
       if (!VNApplication()->Terminated()) mainWindow->show();
       result = VNApplication()->Run();
     }

@@ -5,6 +5,11 @@
 // as the old floor, a record without a target. Runs on the X display in DISPLAY:
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench_startup [--rounds N] [--settle MS]
+//                                                         [--instructions DIR]
+//
+// With --instructions, each program runs once more under callgrind until its window is mapped
+// and the instructions it executed are printed (not a target: they do not depend on the load);
+// the profiles stay in DIR for callgrind_annotate.
 //
 // The workstation attaches to a session of a development server started here, from a program
 // folder of its own (the settings file lies beside the executable).
@@ -137,6 +142,37 @@ TSample Measure(TMapWatch& watch, const QString& exe, const QStringList& args, c
   return sample;
 }
 
+// The instructions a program executes from its start until its window is mapped, counted by
+// callgrind into Profile; -1 when it did not come up.
+long long InstructionsUntilMapped(TMapWatch& watch, const QString& exe, const QStringList& args,
+                                  const QByteArray& program, const QByteArray& title,
+                                  const QString& Profile) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("QT_QPA_PLATFORM");
+  process.setProcessEnvironment(env);
+  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  watch.Drain();
+  process.start(
+      QStringLiteral("valgrind"),
+      QStringList{QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + Profile,
+                  QStringLiteral("--log-file=") + Profile + QStringLiteral(".log"), exe} +
+          args);
+  const bool mapped = process.waitForStarted(10000) && watch.WaitForMap(program, title, 600000);
+  // Ended by a signal, callgrind still writes its profile.
+  process.terminate();
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished(10000);
+  }
+  QFile out(Profile);
+  if (!mapped || !out.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : out.readAll().split('\n'))
+    if (line.startsWith("summary:") || line.startsWith("totals:"))
+      return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+  return -1;
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? -1 : v[v.size() / 2];
@@ -149,14 +185,17 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int rounds = 5;
   int settleMs = 1000;
+  QString profiles;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--rounds" && i + 1 < argc) {
       rounds = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--settle" && i + 1 < argc) {
       settleMs = std::max(0, std::atoi(argv[++i]));
+    } else if (arg == "--instructions" && i + 1 < argc) {
+      profiles = QString::fromLocal8Bit(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: %s [--rounds N] [--settle MS]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--rounds N] [--settle MS] [--instructions DIR]\n", argv[0]);
       return 2;
     }
   }
@@ -168,7 +207,7 @@ int main(int argc, char** argv) {
 
   qputenv("VINTOR_DEVSERVER", VINTOR_DEVSERVER_PATH);
   DevServer::Options options;
-  options.sessionLogins = QStringList(rounds, QStringLiteral("teacher1"));
+  options.sessionLogins = QStringList(rounds + (profiles.isEmpty() ? 0 : 1), QStringLiteral("teacher1"));
   DevServer server(options);
   QString error;
   if (!server.start(&error)) {
@@ -219,5 +258,23 @@ int main(int argc, char** argv) {
                    fm / 1024, am / fm);
   bench::OldFloorLine("an empty window: mapped after %.3f s, %.1f MiB (vintor.arm %.2f x and %.2f x)", mt,
                       mm / 1024, at / mt, am / mm);
+
+  if (!profiles.isEmpty() && QDir().mkpath(profiles)) {
+    const QDir into(profiles);
+    const long long app = InstructionsUntilMapped(
+        watch, folder.filePath("vintor.arm"), {QString::number(server.sessions().at(rounds))}, "vintor.arm",
+        QStringLiteral("Начало работы").toUtf8(), into.absoluteFilePath("callgrind.vintor.arm"));
+    const long long floor = InstructionsUntilMapped(
+        watch, QStringLiteral(VINTOR_START_PAGE_FLOOR), {folder.filePath("zynSysLBR.rcc")},
+        "bench_start_page_floor", QStringLiteral("Начало работы").toUtf8(),
+        into.absoluteFilePath("callgrind.floor"));
+    if (app < 0 || floor < 0) {
+      std::fprintf(stderr, "a window did not appear under callgrind\n");
+      return 1;
+    }
+    std::printf(
+        "\ninstructions until mapped (callgrind): vintor.arm %.1f million, floor %.1f million (%.2f x)\n",
+        app / 1e6, floor / 1e6, double(app) / double(floor));
+  }
   return 0;
 }

@@ -242,6 +242,15 @@ void TfrmVintor::ShowStartPage(std::function<void(TfmVintorStart*)> OnClose,
   startPage_->ShowModal();
 }
 
+void TfrmVintor::AdoptStartPage(std::unique_ptr<TfmVintorStart> Page) {
+  startPage_ = std::move(Page);
+  if (!startPage_) return;
+  startPage_->OnClose = [this](TfmVintorStart* Shown) { StartPageClose(Shown); };
+  startPage_->OnSelect = [this](TfmVintorStart* Shown, int Tag) { StartPageSelect(Shown, Tag); };
+  // The page was made first; it stays the window whose help F1 opens.
+  startPage_->RegisterHelpContext();
+}
+
 void TfrmVintor::StartPageSelect(TfmVintorStart* /*Page*/, int Tag) {
   if (Tag < 1 || Tag > VintorSectionCount) return;
   SelectSection(Tag - 1);

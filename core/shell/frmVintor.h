@@ -38,6 +38,9 @@ class TfrmVintor : public TfrmZynARMMainForm {
   void StartPageClose(TfmVintorStart* Page);
   void CloseStartPage();
   TfmVintorStart* StartPage() const { return startPage_.get(); }
+  // Takes the start page the program made and showed before this window; its clicks come here
+  // as if ShowVintorStartPage had shown it, and later calls show it again.
+  void AdoptStartPage(std::unique_ptr<TfmVintorStart> Page);
 
   // The page window of a section; nil until the section was first shown.
   TfrmZynARMHForm* SectionPage(int Section) const { return pages_[std::size_t(Section)]; }

@@ -1,26 +1,23 @@
 #include "LessonItemBitmaps.h"
 
+#include "FrameMedia.h"
+#include "ProgramModule.h"
 #include "RtfReader.h"
+#include "SlidesPrinterModule.h"
 #include "ZynIntfConversions.h"
 #include "ZynMediaDownloader.h"
 #include "ZynServerFiles.h"
 #include "ZynVNApplication.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImageReader>
-#include <QMediaPlayer>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QTextDocument>
-#include <QTimer>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <memory>
 #include <random>
@@ -114,7 +111,8 @@ bool NumbersToPrint(const QString& SlideList, std::size_t Count, TWordArray& Num
 
 // The printable area of the printer in its own pixels.
 QSize PrinterPageSize(QPrinter& Printer) {
-  return Printer.pageLayout().paintRectPixels(Printer.resolution()).size();
+  const TSlidesPrinterModule& module = SlidesPrinterModule();
+  return module.Paged(Printer).pageLayout().paintRectPixels(module.Resolution(Printer)).size();
 }
 
 void DrawObjects(const TLIObjectSeq& Objects, int X, int Y, int Width, int Height, QPainter& Canvas,
@@ -139,18 +137,24 @@ void DrawObjects(const TLIObjectSeq& Objects, int X, int Y, int Width, int Heigh
 
 }  // namespace
 
-QPrinter& SlidesPrinter() {
-  static QPrinter* printer = [] {
-    auto* created = new QPrinter(QPrinter::HighResolution);
-    created->setPageSize(QPageSize(QPageSize::A4));
-    created->setPageOrientation(QPageLayout::Landscape);
-    created->setCopyCount(1);
-    return created;
+const TSlidesPrinterModule& SlidesPrinterModule() {
+  static const TSlidesPrinterModule* module = [] {
+    using TGetModule = const TSlidesPrinterModule* (*)();
+    const auto get = reinterpret_cast<TGetModule>(
+        ResolveProgramModule(VINTOR_PRINT_MODULE_NAME, VINTOR_PRINT_MODULE_PATH, "VintorSlidesPrinterModule"));
+    const TSlidesPrinterModule* found = get ? get() : nullptr;
+    if (!found) qFatal("The print module %s is missing beside the program.", VINTOR_PRINT_MODULE_NAME);
+    return found;
   }();
+  return *module;
+}
+
+QPrinter& SlidesPrinter() {
+  static QPrinter* printer = SlidesPrinterModule().MakePrinter();
   return *printer;
 }
 
-void SetLowPrintQuality() { SlidesPrinter().setResolution(LowPrintResolution); }
+void SetLowPrintQuality() { SlidesPrinterModule().SetResolution(SlidesPrinter(), LowPrintResolution); }
 
 void SetVideoFrameTestSeed(std::uint32_t Seed) { VideoTestGenerator().seed(Seed); }
 
@@ -308,29 +312,7 @@ QImage RenderFlashFirstFrame(const QString& /*Path*/, const TEdges& /*Target*/, 
 }
 
 QImage RenderVideoFirstFrame(const QString& Path) {
-  QMediaPlayer player;
-  QVideoSink sink;
-  player.setVideoSink(&sink);
-  player.setAudioOutput(nullptr);
-  QImage frame;
-  QEventLoop loop;
-  QObject::connect(&sink, &QVideoSink::videoFrameChanged, &loop, [&](const QVideoFrame& Frame) {
-    if (!frame.isNull() || !Frame.isValid()) return;
-    frame = Frame.toImage();
-    if (!frame.isNull()) loop.quit();
-  });
-  QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, [&] { loop.quit(); });
-  QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop, [&](QMediaPlayer::MediaStatus Status) {
-    if (Status == QMediaPlayer::InvalidMedia || Status == QMediaPlayer::EndOfMedia) loop.quit();
-  });
-  QTimer limit;
-  limit.setSingleShot(true);
-  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-  player.setSource(QUrl::fromLocalFile(QFileInfo(Path).absoluteFilePath()));
-  player.pause();
-  limit.start(VideoFrameWaitMs);
-  if (frame.isNull()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  player.stop();
+  const QImage frame = FrameVideoFirstFrame(Path, VideoFrameWaitMs);
   if (frame.isNull()) return frame;
   return frame.convertToFormat(QImage::Format_RGB32);
 }
@@ -374,18 +356,20 @@ bool PrintSlidePage(ILessonItem_ptr Item, int SlideNumber, const QString& Title,
                     const TLIObjectSeq& MasterObjects, bool NewPage, bool StartDocument) {
   try {
     if (!IsSlideItem(Item)) return false;
+    const TSlidesPrinterModule& module = SlidesPrinterModule();
     QPrinter& printer = SlidesPrinter();
+    QPagedPaintDevice& paged = module.Paged(printer);
     std::unique_ptr<QPainter> own;
     QPainter* canvas = JobCanvas;
     if (StartDocument) {
-      printer.setPageOrientation(QPageLayout::Landscape);
-      printer.setCopyCount(1);
+      paged.setPageOrientation(QPageLayout::Landscape);
+      module.SetCopyCount(printer, 1);
       own = std::make_unique<QPainter>();
-      if (!own->begin(&printer)) return false;
+      if (!own->begin(&paged)) return false;
       canvas = own.get();
     }
     if (!canvas) return false;
-    if (NewPage && !printer.newPage()) return false;
+    if (NewPage && !paged.newPage()) return false;
     const QSize page = PrinterPageSize(printer);
     const QRect slide = LayoutPrintedSlidePage(SlideDesignWidth, SlideDesignHeight, page.height(), page.width(),
                                                SlideNumber, Title, *canvas);
@@ -404,13 +388,15 @@ bool PrintSlidesOfLesson(ILesson_ptr Lesson, const QString& SlideList, QWidget* 
   TWordArray numbers;
   // The list is checked before the job starts: a bad list starts none.
   if (!NumbersToPrint(SlideList, items.size(), numbers)) return false;
+  const TSlidesPrinterModule& module = SlidesPrinterModule();
   QPrinter& printer = SlidesPrinter();
-  printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setCopyCount(1);
+  QPagedPaintDevice& paged = module.Paged(printer);
+  paged.setPageOrientation(QPageLayout::Landscape);
+  module.SetCopyCount(printer, 1);
   SetLowPrintQuality();
   const QString title = LessonTitle(Lesson);
   QPainter canvas;
-  if (!canvas.begin(&printer)) return false;
+  if (!canvas.begin(&paged)) return false;
   JobCanvas = &canvas;
   bool printed = false;
   for (const std::uint16_t k : numbers) {
@@ -422,11 +408,11 @@ bool PrintSlidesOfLesson(ILesson_ptr Lesson, const QString& SlideList, QWidget* 
     canvas.end();
     return true;
   }
-  printer.abort();
+  module.Abort(printer);
   canvas.end();
   // A file the aborted job began holds no page of ours.
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    QFile::remove(printer.outputFileName());
+  const QString pdf = module.PdfFileName(printer);
+  if (!pdf.isEmpty()) QFile::remove(pdf);
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "frmSlidesPrinterDialog.h"
 
 #include "LessonItemBitmaps.h"
+#include "SlidesPrinterModule.h"
 #include "frmResForm.h"
 #include "frmSlidewPreview.h"
 
@@ -18,9 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -147,7 +145,7 @@ void TfrmSlidesPrinterDialog::FormCreate() {
   btnOK->ModalResult = mrNone;
   btnOK->OnClick = [this] { btnPrintClick(); };
   cmbbxPrinters->blockSignals(true);
-  cmbbxPrinters->addItems(QPrinterInfo::availablePrinterNames());
+  cmbbxPrinters->addItems(SlidesPrinterModule().PrinterNames());
   if (cmbbxPrinters->count() > 0) cmbbxPrinters->setCurrentIndex(0);
   cmbbxPrinters->blockSignals(false);
   LayoutWindow();
@@ -231,13 +229,14 @@ void TfrmSlidesPrinterDialog::SetLesson(ILesson_ptr Lesson) {
 void TfrmSlidesPrinterDialog::rdbxAllSlidesClick() { edtSlideNumbers->setEnabled(rdbxSelectedSlides->isChecked()); }
 
 void TfrmSlidesPrinterDialog::cmbbxPrintersChange() {
-  if (cmbbxPrinters->currentIndex() >= 0) SlidesPrinter().setPrinterName(cmbbxPrinters->currentText());
+  if (cmbbxPrinters->currentIndex() >= 0)
+    SlidesPrinterModule().SetPrinterName(SlidesPrinter(), cmbbxPrinters->currentText());
 }
 
 void TfrmSlidesPrinterDialog::btnPropertysClick() {
-  QPrintDialog dialog(&SlidesPrinter(), this);
-  dialog.exec();
-  const int index = cmbbxPrinters->findText(SlidesPrinter().printerName());
+  const TSlidesPrinterModule& module = SlidesPrinterModule();
+  module.ExecPrinterDialog(SlidesPrinter(), this);
+  const int index = cmbbxPrinters->findText(module.PrinterName(SlidesPrinter()));
   if (index >= 0) cmbbxPrinters->setCurrentIndex(index);
 }
 
@@ -271,7 +270,8 @@ void TfrmSlidesPrinterDialog::btnPrintClick() {
   if (running_) return;
   running_ = true;
   setEnabled(false);
-  if (cmbbxPrinters->currentIndex() >= 0) SlidesPrinter().setPrinterName(cmbbxPrinters->currentText());
+  if (cmbbxPrinters->currentIndex() >= 0)
+    SlidesPrinterModule().SetPrinterName(SlidesPrinter(), cmbbxPrinters->currentText());
   bool ran = false;
   bool printed = false;
   bool splash = false;

@@ -1,23 +1,20 @@
 #include "FramePosition.h"
 
 #include "FormPositionOnFullScreen.h"
+#include "FrameMedia.h"
 #include "FramePictureDecode.h"
 #include "FramePlayerPanel.h"
 #include "FrameWebView.h"
 
 #include "RichEditTal.h"
 
-#include <QAudioOutput>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QMovie>
-#include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QVideoWidget>
 
 #include <algorithm>
 #include <optional>
@@ -56,9 +53,13 @@ TFramePosition::TFramePosition(QWidget* parent)
 }
 
 TFramePosition::~TFramePosition() {
-  if (player_) player_->stop();
-  if (soundPlayer_) soundPlayer_->stop();
+  if (media_) media_->Stop();
+  if (sound_) sound_->Stop();
 }
+
+QMediaPlayer* TFramePosition::MediaPlayer() const { return media_ ? media_->Player() : nullptr; }
+
+QMediaPlayer* TFramePosition::SoundPlayer() const { return sound_ ? sound_->Player() : nullptr; }
 
 TFramePosition::TWebViewFactory& TFramePosition::WebViewFactory() {
   static TWebViewFactory factory = MakeFrameWebView;
@@ -143,12 +144,12 @@ void TFramePosition::ShowEmptyPosition(bool NoPicture, bool KeepButton) {
 }
 
 void TFramePosition::StopAllMedia() {
-  if (player_) player_->stop();
-  if (soundPlayer_) soundPlayer_->stop();
+  if (media_) media_->Stop();
+  if (sound_) sound_->Stop();
   if (movie_) movie_->stop();
   for (TFramePosition* inner : findChildren<TFramePosition*>()) {
-    if (inner->player_) inner->player_->stop();
-    if (inner->soundPlayer_) inner->soundPlayer_->stop();
+    if (inner->media_) inner->media_->Stop();
+    if (inner->sound_) inner->sound_->Stop();
     if (inner->movie_) inner->movie_->stop();
   }
 }
@@ -252,8 +253,8 @@ void TFramePosition::HideSpareEdit() {
 }
 
 void TFramePosition::ClearPosition() {
-  if (player_) player_->stop();
-  if (soundPlayer_) soundPlayer_->stop();
+  if (media_) media_->Stop();
+  if (sound_) sound_->Stop();
   // A kept edit stays up while the next position loads: the next text comes into it in place.
   // Whatever shows instead, it is hidden once the position is shown (HideSpareEdit).
   if (KeepRichEdit && richEdit_) {
@@ -261,14 +262,11 @@ void TFramePosition::ClearPosition() {
   } else {
     Discard(richEdit_);
   }
-  Discard(player_);
-  Discard(soundPlayer_);
-  Discard(audio_);
-  Discard(soundAudio_);
+  // The video's view goes with its player, later; it is hidden now.
+  if (QWidget* video = media_ ? media_->VideoView() : nullptr) video->hide();
+  Discard(media_);
+  Discard(sound_);
   Discard(movie_);
-  QWidget* video = video_;
-  Discard(video);
-  video_ = nullptr;
   QWidget* panel = panel_;
   Discard(panel);
   panel_ = nullptr;
@@ -354,46 +352,33 @@ void TFramePosition::LoadText(const QString& Path) {
   richEdit_->show();
 }
 
-void TFramePosition::MakePlayerPanel(QMediaPlayer* Player) {
+void TFramePosition::MakePlayerPanel(TFrameMedia& Media) {
   panel_ = new TFramePlayerPanel(this);
-  connect(panel_->PlayButton, &QToolButton::clicked, Player, &QMediaPlayer::play);
-  connect(panel_->PauseButton, &QToolButton::clicked, Player, &QMediaPlayer::pause);
-  connect(panel_->StopButton, &QToolButton::clicked, Player, &QMediaPlayer::stop);
-  QSlider* track = panel_->Track;
-  connect(Player, &QMediaPlayer::durationChanged, track, [track](qint64 d) { track->setRange(0, int(d)); });
-  connect(Player, &QMediaPlayer::positionChanged, track, [track](qint64 p) {
-    if (!track->isSliderDown()) track->setValue(int(p));
-  });
-  connect(track, &QSlider::sliderMoved, Player, [Player](int p) { Player->setPosition(p); });
+  Media.Bind(panel_->PlayButton, panel_->PauseButton, panel_->StopButton, panel_->Track);
   SetupMediaPlayer(*panel_);
   SetupPlayerButtons();
   panel_->show();
 }
 
 void TFramePosition::LoadMedia(const QString& Path, bool Video) {
-  player_ = std::make_unique<QMediaPlayer>();
-  audio_ = std::make_unique<QAudioOutput>();
-  player_->setAudioOutput(audio_.get());
-  if (Video) {
-    video_ = new QVideoWidget(this);
-    player_->setVideoOutput(video_);
-    SetMouseEvents(video_);
-    video_->show();
+  media_ = MakeFrameMedia(this, Path, Video, loop_);
+  if (!media_) {
+    LoadNoPlayer();
+    return;
   }
-  if (loop_) player_->setLoops(QMediaPlayer::Infinite);
-  player_->setSource(QUrl::fromLocalFile(Path));
-  MakePlayerPanel(player_.get());
-  if (autoPlay_) player_->play();
+  if (QWidget* video = media_->VideoView()) {
+    SetMouseEvents(video);
+    video->show();
+  }
+  MakePlayerPanel(*media_);
+  if (autoPlay_) media_->Play();
 }
 
 void TFramePosition::LoadSound(const QString& Path) {
-  soundPlayer_ = std::make_unique<QMediaPlayer>();
-  soundAudio_ = std::make_unique<QAudioOutput>();
-  soundPlayer_->setAudioOutput(soundAudio_.get());
-  if (loop_) soundPlayer_->setLoops(QMediaPlayer::Infinite);
-  soundPlayer_->setSource(QUrl::fromLocalFile(Path));
-  if (!panel_) MakePlayerPanel(soundPlayer_.get());
-  if (autoPlay_) soundPlayer_->play();
+  sound_ = MakeFrameMedia(this, Path, false, loop_);
+  if (!sound_) return;
+  if (!panel_) MakePlayerPanel(*sound_);
+  if (autoPlay_) sound_->Play();
 }
 
 void TFramePosition::LoadWebPage(const QString& Path) {
@@ -465,7 +450,7 @@ void TFramePosition::ArrangePosition() {
     pictureLabel_->setGeometry(r);
   }
   if (richEdit_) richEdit_->setGeometry(area);
-  if (video_) video_->setGeometry(above);
+  if (QWidget* video = media_ ? media_->VideoView() : nullptr) video->setGeometry(above);
   if (webView_) webView_->setGeometry(area);
   if (noPlayer_) noPlayer_->setGeometry(area);
   if (empty_) empty_->setGeometry(area);

@@ -12,13 +12,12 @@
 #include <functional>
 #include <memory>
 
-class QAudioOutput;
 class QLabel;
 class QMediaPlayer;
 class QMovie;
 class QToolButton;
-class QVideoWidget;
 class TFormPositionOnFullScreen;
+class TFrameMedia;
 class TFramePictureDecode;
 class TFramePlayerPanel;
 class TRichEditTal;
@@ -83,8 +82,9 @@ class TFramePosition : public QWidget {
   TFrameDisplay Display() const { return display_; }
   bool EmptyPositionShown() const { return emptyShown_; }
   TRichEditTal* RichEdit() const { return richEdit_.get(); }
-  QMediaPlayer* MediaPlayer() const { return player_.get(); }
-  QMediaPlayer* SoundPlayer() const { return soundPlayer_.get(); }
+  // The players of a sound or video and of a sound beside a picture; nil when none plays.
+  QMediaPlayer* MediaPlayer() const;
+  QMediaPlayer* SoundPlayer() const;
   TFramePlayerPanel* PlayerPanel() const { return panel_; }
   QWidget* WebView() const { return webView_; }
   QLabel* PictureLabel() const { return pictureLabel_; }
@@ -156,7 +156,7 @@ class TFramePosition : public QWidget {
   // The preview picture, the kind caption and, with Line, the line saying it cannot be played.
   QWidget* MakePreview(bool Line);
   void LoadNoPlayer();
-  void MakePlayerPanel(QMediaPlayer* Player);
+  void MakePlayerPanel(TFrameMedia& Media);
   void FullScreenButtonClicked();
 
   double scale_ = 1.0;
@@ -176,11 +176,8 @@ class TFramePosition : public QWidget {
   std::unique_ptr<TFramePictureDecode> pictureAhead_;
   std::unique_ptr<TRichEditTal> richEdit_;
   std::unique_ptr<TRichEditTal> spareEdit_;  // hidden, KeepRichEdit
-  std::unique_ptr<QMediaPlayer> player_;
-  std::unique_ptr<QMediaPlayer> soundPlayer_;
-  std::unique_ptr<QAudioOutput> audio_;
-  std::unique_ptr<QAudioOutput> soundAudio_;
-  QVideoWidget* video_ = nullptr;
+  std::unique_ptr<TFrameMedia> media_;
+  std::unique_ptr<TFrameMedia> sound_;
   TFramePlayerPanel* panel_ = nullptr;
   QWidget* webView_ = nullptr;
   QWidget* noPlayer_ = nullptr;

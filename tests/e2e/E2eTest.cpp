@@ -301,10 +301,15 @@ TEST_F(AttachedWorkstation, ClosingTheStartPageAsksBeforeEnding) {
   const QString start = WaitForWindow(kStartPage, 60000, &ws.Process());
   ASSERT_FALSE(start.isEmpty()) << ws.Diagnostics();
   EXPECT_FALSE(OneColour(WaitForPaintedWindow(start, 30000, "e2e-start-page-close.png")));
-  // The web engine loads with the first web page, not with the start page.
+  // The web engine loads with the first web page, Qt Multimedia (with the sound server's client
+  // and Qt Network) with the first sound or video and Qt Print Support with the first print: none
+  // with the start page.
   QFile maps(QStringLiteral("/proc/%1/maps").arg(ws.Process().processId()));
   ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-  EXPECT_FALSE(maps.readAll().contains("libQt6WebEngineCore")) << "the web engine is loaded at start";
+  const QByteArray mapped = maps.readAll();
+  for (const char* library :
+       {"libQt6WebEngineCore", "libQt6Multimedia", "libpulse", "libQt6Network", "libQt6PrintSupport"})
+    EXPECT_FALSE(mapped.contains(library)) << library << " is loaded at start";
 
   Click(WindowOrigin(start) + kCloseButtonCentre);
   QString question = WaitForWindow(kQuestion, 30000);

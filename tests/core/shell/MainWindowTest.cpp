@@ -285,6 +285,31 @@ TEST_F(MainWindow, StartPageButtonsSelectTheirSections) {
   }
 }
 
+// The program shows its start page before it makes the main window and hands the page over
+// while it is up: a click then reaches the window, the page stays the window whose help F1
+// opens, and the window shows the same page again later.
+TEST_F(MainWindow, AnAdoptedStartPageActsAsTheWindowsOwn) {
+  std::unique_ptr<TfmVintorStart> made = MakeForm<TfmVintorStart>();
+  TfmVintorStart* page = made.get();
+  CurrentHelpContext = -1;
+  std::int32_t helpAfterAdoption = 0;
+  QTimer::singleShot(0, main_.get(), [&] {
+    main_->AdoptStartPage(std::move(made));
+    helpAfterAdoption = CurrentHelpContext;
+    QTest::mouseClick(page->SectionButtons[1], Qt::LeftButton);
+  });
+  page->ShowModal();
+  EXPECT_EQ(main_->StartPage(), page);
+  EXPECT_EQ(helpAfterAdoption, 10380);
+  EXPECT_EQ(main_->CurrentSection, 1);
+  EXPECT_FALSE(page->isVisible());
+
+  main_->SelectSection(-1);
+  ShowStartPageWith([this] { QTest::mouseClick(main_->StartPage()->SectionButtons[6], Qt::LeftButton); });
+  EXPECT_EQ(main_->StartPage(), page);
+  EXPECT_EQ(main_->CurrentSection, 6);
+}
+
 TEST_F(MainWindow, StartPageInfoFollowsTheHoveredButton) {
   TfmVintorStart* page = MakeForm<TfmVintorStart>().release();
   std::unique_ptr<TfmVintorStart> owner(page);
