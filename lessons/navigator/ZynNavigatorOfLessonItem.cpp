@@ -25,7 +25,7 @@ void TZynNavigatorOfLessonItem::ResetIdentity() {
   KeyIndex_ = -1;
   Key_ = 0;
   KeyRead_ = false;
-  IsSlide_ = false;
+  Type_ = 0;
   KindRead_ = false;
 }
 
@@ -46,15 +46,23 @@ std::int32_t TZynNavigatorOfLessonItem::ObjectKey() const {
   return Key_;
 }
 
-bool TZynNavigatorOfLessonItem::IsSlide() const {
-  if (KindRead_) return IsSlide_;
-  KindRead_ = true;
-  try {
-    IsSlide_ = !CORBA::is_nil(Item_) && IsSlideKind(Item_->GetObjectType());
-  } catch (const CORBA::Exception&) {
-    IsSlide_ = false;
+std::int32_t TZynNavigatorOfLessonItem::ObjectType() const {
+  if (!KindRead_) {
+    if (!CORBA::is_nil(Item_)) Type_ = Item_->GetObjectType();
+    KindRead_ = true;
   }
-  return IsSlide_;
+  return Type_;
+}
+
+bool TZynNavigatorOfLessonItem::IsSlide() const {
+  try {
+    return IsSlideKind(ObjectType());
+  } catch (const CORBA::Exception&) {
+    // Not asked again: the strip paints on without it.
+    KindRead_ = true;
+    Type_ = 0;
+    return false;
+  }
 }
 
 const QImage& TZynNavigatorOfLessonItem::Thumbnail() {
@@ -62,7 +70,9 @@ const QImage& TZynNavigatorOfLessonItem::Thumbnail() {
   QImage picture(kNavThumbWidth, kNavThumbHeight, QImage::Format_RGB32);
   bool usedDefault = false;
   try {
-    DrawItemThumbnail(&picture, usedDefault, Item_.in(), ObjectKey());
+    // The kind is asked first: painting needs it anyway, and the default picture goes by it.
+    const std::int32_t type = ObjectType();
+    DrawItemThumbnail(&picture, usedDefault, Item_.in(), ObjectKey(), type);
   } catch (const CORBA::Exception&) {
     // Called while painting: the strip shows the default picture rather than fail.
     picture = CreateDefaultThumbnail(QString())

@@ -45,6 +45,8 @@ class TZynNavigatorOfLessonItem {
   std::int32_t KnownObjectKey() const;
   // Read when first asked for; a server error reads as not a slide (asked while painting).
   bool IsSlide() const;
+  // The object type, read when first asked for; server errors propagate.
+  std::int32_t ObjectType() const;
   bool IsMaster() const { return Master_; }
   bool ReadOnly() const { return ReadOnly_; }
 
@@ -98,7 +100,7 @@ class TZynNavigatorOfLessonItem {
   int KeyIndex_ = -1;
   mutable std::int32_t Key_ = 0;
   mutable bool KeyRead_ = false;
-  mutable bool IsSlide_ = false;
+  mutable std::int32_t Type_ = 0;
   mutable bool KindRead_ = false;
   std::int32_t Order_ = 0;
   bool OrderRead_ = false;
