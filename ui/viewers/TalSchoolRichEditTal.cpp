@@ -11,7 +11,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <stdexcept>
 #include <vector>
@@ -36,6 +38,10 @@ bool TTalSchoolRichEditTal::LoadREDataFromFile(const QString& FileName) {
   } pageBack{text, page};
   if (page.width() > 0) text->setPageSize(QSizeF(0, 0));
   if (!TRichEditTal::LoadREDataFromFile(FileName)) return false;
+  // A shown text is painted right after it is laid out: each paragraph keeps the glyphs the
+  // layout shaped instead of shaping them again for every paint.
+  for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+    if (QTextLayout* layout = block.layout()) layout->setCacheEnabled(true);
   LoadObjectLinks(frame->InfoObj());
   return true;
 }
