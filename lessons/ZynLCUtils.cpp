@@ -430,7 +430,7 @@ bool IsSlideKind(std::int32_t ObjectType) { return ObjectType == 25 || ObjectTyp
 
 bool IsTestKind(std::int32_t ObjectType) { return ObjectType == 28; }
 
-QString ThumbnailResourceName(TZynVRLLessonST* Model, ILessonItem_ptr Item) {
+QString ThumbnailResourceName(TZynVRLLessonST* Model, ILessonItem_ptr Item, std::int32_t ObjectType) {
   const auto slideName = [](std::int32_t layout) {
     return layout >= 1 ? QStringLiteral("SLIDELARGE_%1").arg(layout, 2, 10, QChar('0')) : QString();
   };
@@ -443,7 +443,9 @@ QString ThumbnailResourceName(TZynVRLLessonST* Model, ILessonItem_ptr Item) {
     return QString();
   }
   if (CORBA::is_nil(Item)) return QString();
-  switch (Item->GetItemType()) {
+  // A known object type tells the kind without asking the item.
+  const std::int32_t kind = IsSlideKind(ObjectType) ? 1 : IsTestKind(ObjectType) ? 2 : Item->GetItemType();
+  switch (kind) {
     case 1: {
       const ILessonSlide_var slide = AsLessonSlide(Item);
       return CORBA::is_nil(slide) ? QString() : slideName(slide->GetLessonSlideType());
@@ -457,7 +459,8 @@ QString ThumbnailResourceName(TZynVRLLessonST* Model, ILessonItem_ptr Item) {
   }
 }
 
-bool DrawItemThumbnail(QImage* Bitmap, bool& UsedDefault, ILessonItem_ptr Item, std::int32_t Key) {
+bool DrawItemThumbnail(QImage* Bitmap, bool& UsedDefault, ILessonItem_ptr Item, std::int32_t Key,
+                       std::int32_t ObjectType) {
   UsedDefault = false;
   if (CORBA::is_nil(Item) || !Bitmap) return false;
   TZynLCLessonObjectsPool* pool = LessonObjectsPool();
@@ -485,7 +488,7 @@ bool DrawItemThumbnail(QImage* Bitmap, bool& UsedDefault, ILessonItem_ptr Item, 
   }
   if (source.isNull()) {
     UsedDefault = true;
-    source = CreateDefaultThumbnail(ThumbnailResourceName(model.get(), Item));
+    source = CreateDefaultThumbnail(ThumbnailResourceName(model.get(), Item, ObjectType));
   }
   const int width = Bitmap->width() > 0 ? Bitmap->width() : source.width();
   const int height = Bitmap->height() > 0 ? Bitmap->height() : source.height();

@@ -100,12 +100,14 @@ bool IsTestKind(std::int32_t ObjectType);
 // name (or without that picture) 132 x 84 in 0x9FC1D5.
 QImage CreateDefaultThumbnail(const QString& ResourceName);
 // The resource picture name of a model or, without one, of the item; empty when none results.
-QString ThumbnailResourceName(TZynVRLLessonST* Model, ILessonItem_ptr Item);
+// ObjectType: the item's object type when the caller has it (0: the item is asked its kind).
+QString ThumbnailResourceName(TZynVRLLessonST* Model, ILessonItem_ptr Item, std::int32_t ObjectType = 0);
 // Draws the item's preview (or the default picture, UsedDefault set) over Bitmap; an empty
 // Bitmap takes the picture's size. Key >= 1 names the pool entry, else the item's object key.
-// The use of the model it takes from the pool is given back once drawn. False for a missing
-// item or bitmap.
-bool DrawItemThumbnail(QImage* Bitmap, bool& UsedDefault, ILessonItem_ptr Item, std::int32_t Key);
+// ObjectType as for ThumbnailResourceName. The use of the model it takes from the pool is given
+// back once drawn. False for a missing item or bitmap.
+bool DrawItemThumbnail(QImage* Bitmap, bool& UsedDefault, ILessonItem_ptr Item, std::int32_t Key,
+                       std::int32_t ObjectType = 0);
 
 // The view types a test model offers; empty without a model or for kinds without any.
 void GetTestViewTypes(TZynVRLCommonLessonTest* Model, TTypesView& Out);

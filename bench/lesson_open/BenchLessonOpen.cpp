@@ -14,8 +14,9 @@
 // (QImageReader into QLabels) at their boxes on one plain widget painted once; the floors of
 // calls and downloads alone are printed as old floors.
 //
-//   bench_lesson_open [--rounds N] [--calls]   (--calls: the editor's and the player's remote
-//   calls of one round, both ways; --editor: only the editor's part)
+//   bench_lesson_open [--rounds N] [--calls] [--editor | --navigator]   (--calls: the remote calls
+//   of one round of the editor, the navigator and the player, both ways; --editor: only the
+//   editor's part; --navigator: only the editor's and the navigator's parts, for profiling)
 
 #include "BenchReport.h"
 #include "PlainScreen.h"
@@ -107,7 +108,8 @@ bool OpenWithPool(ILesson_ptr lesson) {
 // The program's way in the constructor: the pool's loader starts, the editor shows the first
 // item (its model from the pool, its media through the cache, its containers made and filled)
 // and paints it.
-bool OpenInEditor(ILesson_ptr lesson, QWidget& host) {
+// Not inlined, so that a profiler can count it alone (callgrind --toggle-collect).
+[[gnu::noinline]] bool OpenInEditor(ILesson_ptr lesson, QWidget& host) {
   TZynLCLessonItemsPool& pool = *LessonObjectsPool()->Models;
   const ILessonItemList_var items = lesson->GetLessonItems();
   pool.StartLoading(items);
@@ -126,7 +128,7 @@ bool OpenInEditor(ILesson_ptr lesson, QWidget& host) {
 // The constructor's way through the strip: the navigator takes the lesson, reads its list and
 // draws the thumbnails in sight (the pool's loader started), selects the first item, which the
 // editor shows; both paint.
-bool OpenThroughNavigator(ILesson_ptr lesson, QWidget& window, QWidget& editorHost) {
+[[gnu::noinline]] bool OpenThroughNavigator(ILesson_ptr lesson, QWidget& window, QWidget& editorHost) {
   auto* navigator = new TZynNavigatorOfLesson(&window);
   navigator->setGeometry(0, 0, window.width(), 84);
   TZynLCLIEditor* editor = MakeEditor<TZynLCLIEditor>(&editorHost, GetSkinData());
@@ -299,10 +301,12 @@ int main(int argc, char** argv) {
   int rounds = 15;
   bool calls = false;
   bool editorOnly = false;
+  bool navigatorOnly = false;
   for (int i = 1; i < argc; ++i) {
     if (i + 1 < argc && std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--calls") == 0) calls = true;
     if (std::strcmp(argv[i], "--editor") == 0) editorOnly = true;
+    if (std::strcmp(argv[i], "--navigator") == 0) navigatorOnly = true;
   }
   const QStringList operations = calls ? bench::ServedOperations() : QStringList();
 #ifdef VINTOR_DEVSERVER_PATH
@@ -328,7 +332,7 @@ int main(int argc, char** argv) {
   if (CORBA::is_nil(lesson)) return 1;
   const QString cache = VNApplication()->Options().CachePath;
 
-  if (!editorOnly) {
+  if (!editorOnly && !navigatorOnly) {
     // One warm-up of each, then alternating rounds, each from an empty cache and an empty pool.
     std::vector<double> pooled, bare;
     for (int round = -1; round < rounds; ++round) {
@@ -423,9 +427,11 @@ int main(int argc, char** argv) {
     for (int round = -1; round < rounds; ++round) {
       ClearFolder(cache);
       CreateLessonObjectsPool();
+      if (calls && round == 0) control->ResetCallCounts();
       auto start = Clock::now();
       if (!OpenThroughNavigator(lesson, window, editorHost)) return 1;
       const double n = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      if (calls && round == 0) PrintCalls(control, operations, "navigator");
       FreeLessonObjectsPool();
 
       ClearFolder(cache);
@@ -449,6 +455,9 @@ int main(int argc, char** argv) {
     bench::RatioLine("ratio: %.2f (target at most 1.50)", n / nf);
     bench::RatioLine("through the navigator against the editor alone: ratio %.2f (target at most 1.20)", n / e);
     bench::OldFloorLine("same calls and downloads only: %.2f ms (%.2f x)", Median(navOldFloor), n / Median(navOldFloor));
+  }
+
+  if (!editorOnly && !navigatorOnly) {
 
     // The player: made once and the media cached by a first open; then each round opens the lesson
     // in it until the first slide is painted, against the floor of the same remote calls.

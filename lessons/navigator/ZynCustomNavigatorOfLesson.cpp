@@ -29,6 +29,24 @@ constexpr std::uint32_t kFrame = 0x9E632A;
 constexpr std::uint32_t kHatch = 0x808080;
 constexpr std::uint32_t kCheckStrip = 0xF5E8DD;
 
+// What the pool's loader walks for the strip: the references the strip read, each key noted
+// for the strip as the loader reads it.
+class TNavigatorListSource : public TZynLessonItemSource {
+ public:
+  explicit TNavigatorListSource(std::shared_ptr<TZynNavigatorListKeys> Keys) : Keys_(std::move(Keys)) {}
+  int Count() override { return static_cast<int>(Keys_->Items.size()); }
+  bool Item(int Index, std::int32_t& Key, ILessonItem_var& Object) override {
+    Object = ILessonItem::_duplicate(Keys_->Items[std::size_t(Index)].in());
+    if (CORBA::is_nil(Object)) return false;
+    Key = Object->GetObjectKey();
+    Keys_->Keys[std::size_t(Index)].store(Key);
+    return true;
+  }
+
+ private:
+  std::shared_ptr<TZynNavigatorListKeys> Keys_;
+};
+
 std::uint32_t ToBgr(const QColor& Color) {
   return std::uint32_t(Color.red()) | (std::uint32_t(Color.green()) << 8) | (std::uint32_t(Color.blue()) << 16);
 }
@@ -154,10 +172,11 @@ void TZynCustomNavigatorOfLesson::ClearItems() {
   ScrollOffset_ = 0;
   ClipboardMode = kNavClipNone;
   // The pool counted one use per item its loader visited; the master slide's use is the host's.
+  // An entry whose key neither the strip nor the loader read has no use of the loader's to give.
   std::vector<std::int32_t> keys;
   for (TNavigatorItems& list : Lists_) {
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-      if (!(*it)->IsMaster() && (*it)->ObjectKey() != 0) keys.push_back((*it)->ObjectKey());
+      if (!(*it)->IsMaster() && (*it)->KnownObjectKey() != 0) keys.push_back((*it)->KnownObjectKey());
       it->reset();
     }
   }
@@ -208,7 +227,16 @@ int TZynCustomNavigatorOfLesson::LoadVariantItems(int ListIndex) {
   else if (ListIndex < VariantCount())
     items = Variants_[ListIndex]->GetLessonItems();
   if (CORBA::is_nil(items)) return 0;
-  if (TZynLCLessonObjectsPool* pool = LessonObjectsPool(); pool && pool->Models) pool->Models->StartLoading(items);
+  // The whole list in one call; the pool's loader walks the same references and notes the keys.
+  std::vector<ILessonItem_var> objects;
+  {
+    TBaseObjectSeq_var all = items->GetAllItems();
+    objects.reserve(all->length());
+    for (CORBA::ULong i = 0; i < all->length(); ++i) objects.push_back(ILessonItem::_narrow(all[i].in()));
+  }
+  auto keys = std::make_shared<TZynNavigatorListKeys>(std::move(objects));
+  if (TZynLCLessonObjectsPool* pool = LessonObjectsPool(); pool && pool->Models)
+    pool->Models->StartLoading(std::make_unique<TNavigatorListSource>(keys));
   int count = VisibleCount();
   if (HasMaster()) {
     auto master = std::make_unique<TZynNavigatorOfLessonItem>(this, MasterSlide_.in(), ReadOnlyLesson, true);
@@ -216,10 +244,10 @@ int TZynCustomNavigatorOfLesson::LoadVariantItems(int ListIndex) {
     list.push_back(std::move(master));
     --count;
   }
-  const CORBA::Long read = items->GetCount();
-  for (CORBA::Long i = 0; i < read; ++i) {
-    const ILessonItem_var item = items->GetLessonItem(i);
-    auto entry = std::make_unique<TZynNavigatorOfLessonItem>(this, item.in(), ReadOnlyLesson);
+  const int read = static_cast<int>(keys->Items.size());
+  for (int i = 0; i < read; ++i) {
+    auto entry =
+        std::make_unique<TZynNavigatorOfLessonItem>(this, keys->Items[std::size_t(i)].in(), ReadOnlyLesson, false, keys, i);
     // The pictures of what shows first; the first item of a list without master slide is current.
     if (i <= count) {
       if (i == 0 && !HasMaster())

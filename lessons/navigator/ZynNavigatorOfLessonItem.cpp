@@ -11,17 +11,58 @@
 #include <QPainter>
 
 TZynNavigatorOfLessonItem::TZynNavigatorOfLessonItem(TZynCustomNavigatorOfLesson* Navigator, ILessonItem_ptr Item,
-                                                     bool ReadOnly, bool Master)
-    : Navigator_(Navigator), Item_(ILessonItem::_duplicate(Item)), ReadOnly_(ReadOnly), Master_(Master) {
-  ReadIdentity();
+                                                     bool ReadOnly, bool Master,
+                                                     std::shared_ptr<const TZynNavigatorListKeys> Keys, int KeyIndex)
+    : Navigator_(Navigator),
+      Item_(ILessonItem::_duplicate(Item)),
+      ReadOnly_(ReadOnly),
+      Master_(Master),
+      Keys_(Keys && KeyIndex >= 0 && KeyIndex < static_cast<int>(Keys->Keys.size()) ? std::move(Keys) : nullptr),
+      KeyIndex_(Keys_ ? KeyIndex : -1) {}
+
+void TZynNavigatorOfLessonItem::ResetIdentity() {
+  Keys_.reset();
+  KeyIndex_ = -1;
+  Key_ = 0;
+  KeyRead_ = false;
+  Type_ = 0;
+  KindRead_ = false;
 }
 
-void TZynNavigatorOfLessonItem::ReadIdentity() {
-  Key_ = 0;
-  IsSlide_ = false;
-  if (CORBA::is_nil(Item_)) return;
-  Key_ = Item_->GetObjectKey();
-  IsSlide_ = IsSlideKind(Item_->GetObjectType());
+std::int32_t TZynNavigatorOfLessonItem::KnownObjectKey() const {
+  if (!KeyRead_ && Keys_) {
+    if (const std::int32_t key = Keys_->Keys[static_cast<std::size_t>(KeyIndex_)].load()) {
+      Key_ = key;
+      KeyRead_ = true;
+    }
+  }
+  return Key_;
+}
+
+std::int32_t TZynNavigatorOfLessonItem::ObjectKey() const {
+  if (KeyRead_ || KnownObjectKey() != 0) return Key_;
+  if (!CORBA::is_nil(Item_)) Key_ = Item_->GetObjectKey();
+  KeyRead_ = true;
+  return Key_;
+}
+
+std::int32_t TZynNavigatorOfLessonItem::ObjectType() const {
+  if (!KindRead_) {
+    if (!CORBA::is_nil(Item_)) Type_ = Item_->GetObjectType();
+    KindRead_ = true;
+  }
+  return Type_;
+}
+
+bool TZynNavigatorOfLessonItem::IsSlide() const {
+  try {
+    return IsSlideKind(ObjectType());
+  } catch (const CORBA::Exception&) {
+    // Not asked again: the strip paints on without it.
+    KindRead_ = true;
+    Type_ = 0;
+    return false;
+  }
 }
 
 const QImage& TZynNavigatorOfLessonItem::Thumbnail() {
@@ -29,7 +70,9 @@ const QImage& TZynNavigatorOfLessonItem::Thumbnail() {
   QImage picture(kNavThumbWidth, kNavThumbHeight, QImage::Format_RGB32);
   bool usedDefault = false;
   try {
-    DrawItemThumbnail(&picture, usedDefault, Item_.in(), Key_);
+    // The kind is asked first: painting needs it anyway, and the default picture goes by it.
+    const std::int32_t type = ObjectType();
+    DrawItemThumbnail(&picture, usedDefault, Item_.in(), ObjectKey(), type);
   } catch (const CORBA::Exception&) {
     // Called while painting: the strip shows the default picture rather than fail.
     picture = CreateDefaultThumbnail(QString())
@@ -46,7 +89,8 @@ const QImage& TZynNavigatorOfLessonItem::TintedThumbnail() {
   if (!Tinted_.isNull()) return Tinted_;
   const QImage& thumbnail = Thumbnail();
   if (thumbnail.isNull()) return Tinted_;
-  Tinted_ = Placeholder_ ? thumbnail.copy() : NavTint(thumbnail);
+  // A default picture is shown as it is: the two share it until one is painted over.
+  Tinted_ = Placeholder_ ? thumbnail : NavTint(thumbnail);
   return Tinted_;
 }
 
@@ -110,7 +154,7 @@ void TZynNavigatorOfLessonItem::SetLessonItem(ILessonItem_ptr Item) {
     if (id != 0 && id == Item_->GetID()) return;
   }
   Item_ = ILessonItem::_duplicate(Item);
-  ReadIdentity();
+  ResetIdentity();
   // Another object: its own picture and comment.
   Thumbnail_ = QImage();
   Tinted_ = QImage();
@@ -127,7 +171,7 @@ void TZynNavigatorOfLessonItem::StoreItem() {
   if (Navigator_ && Navigator_->OnItemSaving) Navigator_->OnItemSaving(this);
   if (PictureChanged_) {
     if (TZynLCLessonObjectsPool* pool = LessonObjectsPool(); pool && pool->Models) {
-      if (const TZynVRLLessonSTPtr model = pool->Models->GetModel(Key_)) {
+      if (const TZynVRLLessonSTPtr model = pool->Models->GetModel(ObjectKey())) {
         SetModelPreview(model.get(), Thumbnail_.isNull() ? nullptr : &Thumbnail_);
         // GetModel counted a use for this look-up only.
         pool->Models->ChangeUseCount(Key_, false);

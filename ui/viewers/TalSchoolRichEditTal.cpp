@@ -6,7 +6,14 @@
 #include "ZynIntfConversions.h"
 #include "ZynMessageDialog.h"
 
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <stdexcept>
 #include <vector>
@@ -31,6 +38,10 @@ bool TTalSchoolRichEditTal::LoadREDataFromFile(const QString& FileName) {
   } pageBack{text, page};
   if (page.width() > 0) text->setPageSize(QSizeF(0, 0));
   if (!TRichEditTal::LoadREDataFromFile(FileName)) return false;
+  // A shown text is painted right after it is laid out: each paragraph keeps the glyphs the
+  // layout shaped instead of shaping them again for every paint.
+  for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+    if (QTextLayout* layout = block.layout()) layout->setCacheEnabled(true);
   LoadObjectLinks(frame->InfoObj());
   return true;
 }
@@ -42,6 +53,46 @@ bool TTalSchoolRichEditTal::SaveREDataToFile(const QString& FileName) {
   if (!Modified() || CORBA::is_nil(frame->InfoObj())) return false;
   if (!TRichEditTal::SaveREDataToFile(FileName)) return false;
   return SaveHyperlinksAsObjectLinks(this, frame->InfoObj());
+}
+
+void TTalSchoolRichEditTal::SetCachedFrame(bool On) {
+  cachedFrame_ = On;
+  if (!On) framePicture_ = QImage();
+}
+
+bool TTalSchoolRichEditTal::event(QEvent* Event) {
+  // The edit's own paint is its frame (and the corner between two scroll bars, left to Qt).
+  if (cachedFrame_ && Event->type() == QEvent::Paint && frameWidth() > 0 &&
+      !(horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible())) {
+    PaintCachedFrame(static_cast<QPaintEvent*>(Event));
+    return true;
+  }
+  return TRichEditTal::event(Event);
+}
+
+void TTalSchoolRichEditTal::PaintCachedFrame(QPaintEvent* /*Event*/) {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const qreal ratio = devicePixelRatioF();
+  const std::array<qint64, 8> key{option.rect.width(),
+                                  option.rect.height(),
+                                  qint64(option.state.toInt()),
+                                  qint64(frameStyle()) << 32 | qint64(option.features.toInt()),
+                                  qint64(option.lineWidth) << 32 | qint64(option.midLineWidth),
+                                  palette().cacheKey(),
+                                  qint64(reinterpret_cast<quintptr>(style())),
+                                  qRound64(ratio * 1000)};
+  if (framePicture_.isNull() || key != frameKey_) {
+    framePicture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    framePicture_.setDevicePixelRatio(ratio);
+    framePicture_.fill(Qt::transparent);
+    QPainter picture(&framePicture_);
+    drawFrame(&picture);
+    frameKey_ = key;
+  }
+  // Qt clips the paint to what the viewport and the bars leave: the frame's ring.
+  QPainter painter(this);
+  painter.drawImage(0, 0, framePicture_);
 }
 
 void TTalSchoolRichEditTal::LoadObjectLinks(IInfoObject_ptr Obj) {

@@ -4,6 +4,10 @@
 
 #include <Varnel.hh>
 
+#include <QImage>
+
+#include <array>
+
 // The rich edit of text objects. In a frame viewer it loads the object's link objects with the
 // text and, when the text was changed, stores them with it; elsewhere it is a plain hyperlink
 // rich edit. Link clicks are the frame's (web and mail addresses to the desktop, anything else
@@ -18,6 +22,22 @@ class TTalSchoolRichEditTal : public TRichEditTal {
   // The object's links from the server: range, target (the linked object's GUID, else the
   // source text) and hint.
   void LoadObjectLinks(IInfoObject_ptr Obj);
+
+  // Keeps the picture of its frame and copies it for each paint while size, look and state stay
+  // (the style strokes the frame of a page-sized edit slowly); the same pixels as drawn afresh.
+  void SetCachedFrame(bool On);
+  bool CachedFrame() const { return cachedFrame_; }
+
+ protected:
+  bool event(QEvent* Event) override;
+
+ private:
+  void PaintCachedFrame(QPaintEvent* Event);
+
+  bool cachedFrame_ = false;
+  QImage framePicture_;
+  // What the picture was drawn for: size, style option state and frame, palette, style.
+  std::array<qint64, 8> frameKey_{};
 };
 
 // Replaces the object's link objects on the server with the edit's hyperlinks. The new links

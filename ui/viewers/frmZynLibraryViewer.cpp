@@ -1,6 +1,7 @@
 #include "frmZynLibraryViewer.h"
 
 #include "TalSchoolFramePosition.h"
+#include "TalSchoolRichEditTal.h"
 #include "ZynLVBookMark.h"
 #include "fmViewNotes.h"
 
@@ -402,6 +403,8 @@ void TfrmZynLibraryViewer::ShowPage(TTalSchoolFramePosition* Frame, IReaderBookP
   }
   Frame->show();
   if (TRichEditTal* edit = Frame->RichEdit()) {
+    // The same page-sized frame for every page.
+    if (auto* own = qobject_cast<TTalSchoolRichEditTal*>(edit); own && !own->CachedFrame()) own->SetCachedFrame(true);
     // Both are set again only when they differ: each relays the edit out.
     const QRect text(QPoint(12, 12), QPoint(LeftFrame->width() - 10, LeftFrame->height() - 7));
     if (edit->FormattingRect() != text) edit->SetFormattingRect(text);

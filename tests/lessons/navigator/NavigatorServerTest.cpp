@@ -6,6 +6,7 @@
 #include "ZynCustomNavigatorOfLessonToolBar.h"
 
 #include "LessonSession.h"
+#include "RunLoop.h"
 #include "ZynLCUtils.h"
 
 #include <QScrollBar>
@@ -534,6 +535,37 @@ TEST_F(NavigatorServerTest, ClicksSelectAndTheToolBarFollows) {
   nav_->Busy = true;
   nav_->Click(QPoint(10, 10));
   EXPECT_EQ(nav_->CurrentIndex(), 2);
+}
+
+// A long lesson: the strip reads the list once and asks the server only about the items in sight;
+// the keys the pool's loader read serve the strip too, and closing gives back exactly the uses
+// the loader counted, without asking for a key again.
+TEST_F(NavigatorServerTest, ALongLessonAsksOnlyAboutTheItemsInSight) {
+  FreeLessonObjectsPool();
+  TZynLCLessonObjectsPoolOptions options;
+  // Models that cost no server call, so that the counts below are the strip's and the loader's keys.
+  options.Builder = [](ILessonItem_ptr, std::int32_t) { return TZynVRLLessonSTPtr(); };
+  CreateLessonObjectsPool(options);
+  control_->ResetCallCounts();
+  Open(kBench);
+  ASSERT_EQ(nav_->GetItemCount(), 40);
+  EXPECT_EQ(Calls("IBaseObjectList.GetAllItems"), 1);
+  EXPECT_EQ(Calls("ILessonItemList.GetLessonItem"), 0);
+  EXPECT_EQ(Calls("IBaseObjectList.GetCount"), 0);
+  // The kinds of the thumbnails drawn, and no kind asked of the item for a default picture.
+  EXPECT_LE(Calls("IBaseObject.GetObjectType"), nav_->VisibleCount() + 1);
+  EXPECT_EQ(Calls("ILessonItem.GetItemType"), 0);
+  EXPECT_EQ(Calls("ILessonItem.GetPreview"), nav_->VisibleCount() + 1);
+
+  TZynLCLessonItemsPool& pool = *LessonObjectsPool()->Models;
+  ASSERT_TRUE(RunLoopUntil([&] { return !pool.Loading(); }));
+  const std::vector<std::int32_t> keys = KeysOf(LessonItems());
+  for (const std::int32_t key : keys) EXPECT_EQ(pool.UseCountOf(key), 1) << key;
+  EXPECT_EQ(StripKeys(0), keys);
+  control_->ResetCallCounts();
+  nav_->SetLesson(ILesson::_nil());
+  EXPECT_EQ(Calls("IBaseObject.GetObjectKey"), 0);
+  for (const std::int32_t key : keys) EXPECT_EQ(pool.UseCountOf(key), 0) << key;
 }
 
 TEST_F(NavigatorServerTest, ServerErrorsReloadDeletionAndSpareDestruction) {

@@ -6,6 +6,7 @@
 #include "RunLoop.h"
 
 #include "TalSchoolFramePosition.h"
+#include "TalSchoolRichEditTal.h"
 #include "ZynLVBookMark.h"
 #include "ZynLibraryCaches.h"
 #include "fmViewNotes.h"
@@ -24,6 +25,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -73,6 +76,46 @@ TEST(LibraryNotes, FindNoteIndexWithEvenAndOddCounts) {
     }
   }
   EXPECT_EQ(FindNoteIndex(std::vector<int>{}, 0), -1);
+}
+
+// A page's edit with its frame picture kept looks as one that draws its frame afresh, also after
+// what changes the frame: its size, its state, its palette.
+TEST(LibraryPageFrame, AKeptFramePictureLooksAsOneDrawnAfresh) {
+  QWidget host;
+  host.resize(1000, 640);
+  TTalSchoolRichEditTal fresh(&host);
+  TTalSchoolRichEditTal kept(&host);
+  kept.SetCachedFrame(true);
+  for (TTalSchoolRichEditTal* edit : {&fresh, &kept}) {
+    edit->setGeometry(edit == &fresh ? 0 : 500, 0, 478, 585);
+    edit->setPlainText(QStringLiteral("Страница 1 книги «Природа родного края»."));
+    edit->SetFormattingRect(QRect(QPoint(12, 12), QPoint(468, 578)));
+  }
+  host.show();
+  const struct {
+    const char* step;
+    std::function<void(TTalSchoolRichEditTal&)> change;
+  } steps[] = {
+      {"as made", [](TTalSchoolRichEditTal&) {}},
+      {"drawn again", [](TTalSchoolRichEditTal&) {}},
+      {"resized", [](TTalSchoolRichEditTal& e) { e.resize(300, 200); }},
+      {"disabled", [](TTalSchoolRichEditTal& e) { e.setEnabled(false); }},
+      {"another palette",
+       [](TTalSchoolRichEditTal& e) {
+         QPalette p = e.palette();
+         p.setColor(QPalette::Window, QColor(0x40, 0x80, 0xC0));
+         e.setPalette(p);
+       }},
+      {"a box frame", [](TTalSchoolRichEditTal& e) { e.setFrameStyle(QFrame::Box | QFrame::Plain); }},
+  };
+  for (const auto& step : steps) {
+    step.change(fresh);
+    step.change(kept);
+    const QImage a = fresh.grab().toImage();
+    const QImage b = kept.grab().toImage();
+    ASSERT_EQ(a.size(), b.size()) << step.step;
+    EXPECT_TRUE(a == b) << step.step;
+  }
 }
 
 class LibraryViewerTest : public ArticlesServerFixture {
