@@ -1,18 +1,41 @@
 #include "PlainScreen.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QTextEdit>
+#include <QWindow>
+
+#include <map>
+#include <memory>
 
 #include "RtfReader.h"
 
 namespace bench {
 
-TPlainScreen::TPlainScreen(QSize Size) {
-  window_.resize(Size);
-  window_.show();
+namespace {
+
+QWidget& ExposedWindow(QSize Size) {
+  static std::map<std::pair<int, int>, std::unique_ptr<QWidget>> windows;
+  std::unique_ptr<QWidget>& window = windows[{Size.width(), Size.height()}];
+  if (!window) {
+    window = std::make_unique<QWidget>();
+    window->resize(Size);
+    window->show();
+    QElapsedTimer limit;
+    limit.start();
+    while (!window->windowHandle()->isExposed() && limit.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+  }
+  return *window;
 }
+
+}  // namespace
+
+TPlainScreen::TPlainScreen(QSize Size) : window_(ExposedWindow(Size)) {}
 
 bool TPlainScreen::AddText(const QString& Path, const QRect& Box) {
   QFile file(Path);

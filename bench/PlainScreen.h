@@ -1,6 +1,8 @@
 // The fair floors' screen: what a plain Qt program shows for the same visible work, texts read by
 // the RTF reader (plain Qt has none) into QTextEdits and pictures decoded with QImageReader into
-// QLabels, on one plain widget of the screen's size that is painted once when complete.
+// QLabels, on one plain widget of the screen's size that is painted once when complete. The widget
+// is a window made once per size and kept, shown and exposed, as the program's windows are: a
+// window not yet exposed would skip its paint.
 #pragma once
 
 #include <QRect>
@@ -22,7 +24,7 @@ class TPlainScreen {
   void Paint();
 
  private:
-  QWidget window_;
+  QWidget& window_;
 };
 
 }  // namespace bench
