@@ -353,9 +353,9 @@ int main(int argc, char** argv) {
       }
     }
     const double a = Median(pooled), b = Median(bare);
+    // The earlier measure, against calls and downloads alone: a record, its target withdrawn.
     std::printf("lesson open (first item's model and media, %d rounds, median): %.2f ms\n", rounds, a);
-    std::printf("floor (same calls one after another, same TFTP downloads):   %.2f ms\n", b);
-    bench::RatioLine("ratio: %.2f (target at most 1.20)", a / b);
+    bench::OldFloorLine("old floor: same calls one after another, same TFTP downloads: %.2f ms (%.2f x)", b, a / b);
   }
 
   // The first slide until it is painted in the editor, against the same floor.

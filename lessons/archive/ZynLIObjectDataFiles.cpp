@@ -34,10 +34,22 @@ QString NewCarriedName(const QString& Name) {
   return suffix.isEmpty() ? guid : guid + '.' + suffix;
 }
 
+// A plain copy into the run's working folder: QFile::copy goes through a temporary file and a
+// rename, which the fresh folder does not need and which costs more than the copy itself.
 void CopyInto(const QString& Source, const QString& Target, const QString& Shown) {
   QFile::remove(Target);
-  if (!QFile::copy(Source, Target))
+  QFile from(Source), to(Target);
+  bool copied = from.open(QIODevice::ReadOnly) && to.open(QIODevice::NewOnly);
+  while (copied && !from.atEnd()) {
+    const QByteArray chunk = from.read(1 << 20);
+    copied = !chunk.isEmpty() && to.write(chunk) == chunk.size();
+  }
+  copied = copied && to.flush();
+  to.close();
+  if (!copied) {
+    to.remove();
     throw EZynArchiveError(QStringLiteral("Не удалось записать файл «%1» в архив.").arg(Shown));
+  }
 }
 
 IBaseObject_ptr ObjectByGuid(const QString& Guid) {
