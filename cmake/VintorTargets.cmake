@@ -2,6 +2,10 @@
 
 set(VINTOR_WARNINGS -Wall -Wextra)
 
+# Libraries compile as a few large sources each: most of a source's cost is the headers it
+# parses, so one pass over them for several files roughly halves a whole build.
+option(VINTOR_UNITY "Compile the libraries' sources in batches" ON)
+
 # vintor_library(NAME SOURCES ... [LIBS ...] [NO_QT_PCH])
 function(vintor_library name)
   cmake_parse_arguments(A "NO_QT_PCH" "" "SOURCES;LIBS" ${ARGN})
@@ -9,6 +13,9 @@ function(vintor_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${VINTOR_WARNINGS})
   target_link_libraries(${name} PUBLIC ${A_LIBS})
+  if(VINTOR_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   if(NOT A_NO_QT_PCH)
     vintor_qt_pch(${name})
   endif()

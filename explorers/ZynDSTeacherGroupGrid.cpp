@@ -15,7 +15,7 @@
 
 namespace {
 
-QString FromServer(const char* Text) { return QString::fromUtf8(Text ? Text : ""); }
+QString FromServerText(const char* Text) { return QString::fromUtf8(Text ? Text : ""); }
 
 std::int32_t IdOfRef(CORBA::Object_ptr Object) {
   IBaseObject_var base = IBaseObject::_narrow(Object);
@@ -30,9 +30,9 @@ TRDCTeacherGroup::TRDCTeacherGroup(const TClassGroupEx& Item)
     : Class(IClass::_duplicate(Item.Class.in())),
       Group(IGroup::_duplicate(Item.Group.in())),
       Discipline(IDiscipline::_duplicate(Item.Discipline.in())),
-      ClassName(FromServer(Item.ClassName.in())),
-      GroupName(FromServer(Item.GroupName.in())),
-      DisciplineName(FromServer(Item.DisciplineName.in())) {
+      ClassName(FromServerText(Item.ClassName.in())),
+      GroupName(FromServerText(Item.GroupName.in())),
+      DisciplineName(FromServerText(Item.DisciplineName.in())) {
   UpdateName();
 }
 

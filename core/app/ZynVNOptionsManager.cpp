@@ -9,14 +9,14 @@
 
 namespace {
 
-QString WithDelimiter(QString Path) {
+QString PathWithDelimiter(QString Path) {
   if (!Path.endsWith('/') && !Path.endsWith('\\')) Path += '/';
   return Path;
 }
 
 }  // namespace
 
-QString TZynVNOptionsManager::ProgramFolder() { return WithDelimiter(QCoreApplication::applicationDirPath()); }
+QString TZynVNOptionsManager::ProgramFolder() { return PathWithDelimiter(QCoreApplication::applicationDirPath()); }
 
 QString TZynVNOptionsManager::ComputerName() {
   // The variable the system's other workstations use; where it is missing, the host name.
@@ -36,7 +36,7 @@ QString TZynVNOptionsManager::NameServerHost() const {
 }
 
 QString TZynVNOptionsManager::SettingsFolder() const {
-  return WithDelimiter(QFileInfo(FileName()).absolutePath());
+  return PathWithDelimiter(QFileInfo(FileName()).absolutePath());
 }
 
 void TZynVNOptionsManager::ReadOptions(TIniFile& Ini) {
@@ -46,8 +46,8 @@ void TZynVNOptionsManager::ReadOptions(TIniFile& Ini) {
   CallTimeout = Ini.ReadInteger("Options", "CallTimeout", TOrb::DefaultCallTimeoutMs);
   SchoolName = Ini.ReadString("School", "Name", QString());
   CacheMaxSize = Ini.ReadInteger("Cache", "MaxSize", 100);
-  CachePath = WithDelimiter(Ini.ReadString("Cache", "Path", SettingsFolder() + "Cache"));
-  DSCachePath = WithDelimiter(Ini.ReadString("Cache", "DSPath", SettingsFolder() + "DSCache"));
+  CachePath = PathWithDelimiter(Ini.ReadString("Cache", "Path", SettingsFolder() + "Cache"));
+  DSCachePath = PathWithDelimiter(Ini.ReadString("Cache", "DSPath", SettingsFolder() + "DSCache"));
   FirstRun = Ini.ReadBool("Options", "FirstRun", false);
   UpdatePublicKey = Ini.ReadString("Update", "PublicKey", QString());
   SupportMailAddress = Ini.ReadString("Support", "MailAddress", QString());

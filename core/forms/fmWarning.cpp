@@ -20,7 +20,7 @@ std::vector<std::unique_ptr<TfmWarning>>& Countdowns() {
   return windows;
 }
 
-QLabel* MakeLabel(QWidget* Parent, const char* Name, const QRect& Bounds) {
+QLabel* MakeWarningLabel(QWidget* Parent, const char* Name, const QRect& Bounds) {
   auto* label = new QLabel(Parent);
   label->setObjectName(QString::fromLatin1(Name));
   label->setGeometry(Bounds);
@@ -34,8 +34,8 @@ QLabel* MakeLabel(QWidget* Parent, const char* Name, const QRect& Bounds) {
 
 TfmWarning::TfmWarning()
     : TZynCommonWindow(nullptr),
-      lbMessage(MakeLabel(pnlWindowMain, "lbMessage", QRect(16, 8, 329, 65))),
-      lbCloseTime(MakeLabel(pnlWindowMain, "lbCloseTime", QRect(16, 74, 329, 20))),
+      lbMessage(MakeWarningLabel(pnlWindowMain, "lbMessage", QRect(16, 8, 329, 65))),
+      lbCloseTime(MakeWarningLabel(pnlWindowMain, "lbCloseTime", QRect(16, 74, 329, 20))),
       Timer1(new QTimer(this)) {
   setObjectName(QStringLiteral("fmWarning"));
   setWindowFlag(Qt::WindowStaysOnTopHint);

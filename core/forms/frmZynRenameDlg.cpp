@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int EdgeGap = 7;
-constexpr int ButtonGap = 5;
+constexpr int RenameButtonGap = 5;
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void TfrmZynRenameDlg::pnlWindowMainResize() {
   const int w = pnlWindowMain->width();
   const int h = pnlWindowMain->height();
   btnCancel->move(w - EdgeGap - btnCancel->width(), h - EdgeGap - btnCancel->height());
-  btnOK->setGeometry(btnCancel->x() - ButtonGap - btnOK->width(), btnCancel->y(), btnOK->width(),
+  btnOK->setGeometry(btnCancel->x() - RenameButtonGap - btnOK->width(), btnCancel->y(), btnOK->width(),
                      btnCancel->height());
 }
 

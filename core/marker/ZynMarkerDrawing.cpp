@@ -15,7 +15,6 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 // The head strokes lie this far on either side of the shaft.
 constexpr double HeadAngle = Pi / 6;
-constexpr int JpegQuality = 90;
 
 // Halves go to the even neighbour, as everywhere the design rounds.
 int RoundHalfEven(double Value) { return int(std::nearbyint(Value)); }
@@ -145,7 +144,7 @@ bool TZynMarkerDrawing::SaveToFile(const QString& FileName, int Kind) {
   if (!HasScreenshot() || (Kind != mfBitmap && Kind != mfJpeg)) return false;
   Stamp();
   if (Kind == mfBitmap) return Picture.save(FileName, "BMP");
-  return Picture.save(FileName, "JPG", JpegQuality);
+  return Picture.save(FileName, "JPG", MarkerJpegQuality);
 }
 
 QString TZynMarkerDrawing::SaveFileName(const QString& FileName, int Kind) {

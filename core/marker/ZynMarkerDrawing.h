@@ -14,6 +14,8 @@ enum TMarkerMode : std::uint8_t { mmIdle = 0, mmErasing = 1, mmDrawing = 2 };
 enum TMarkerTool : std::uint8_t { mtFreeHand = 0, mtArrow = 1 };
 // The file kinds of the save dialog, by its filter index.
 enum TMarkerFileKind : int { mfBitmap = 1, mfJpeg = 2 };
+// Saved and mailed pictures alike.
+constexpr int MarkerJpegQuality = 90;
 
 // The drawing of the screen marker over a screenshot, without a screen: the surface window
 // turns its mouse events into these calls and paints Picture. Every call that changes Picture

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int ButtonSize = 25;
 constexpr std::uint32_t HotFrame = 0xD2BEAE;
 
 }  // namespace
@@ -17,10 +16,10 @@ TZynPictureButton::TZynPictureButton(const QString& PictureName, QWidget* Parent
     : QAbstractButton(Parent), pictureName_(PictureName), picture_(LoadResourcePicture(PictureName)) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_Hover);
-  resize(ButtonSize, ButtonSize);
+  resize(Size, Size);
 }
 
-QSize TZynPictureButton::sizeHint() const { return QSize(ButtonSize, ButtonSize); }
+QSize TZynPictureButton::sizeHint() const { return QSize(Size, Size); }
 
 void PaintPictureButtonFace(QPainter& Painter, const QAbstractButton& Button, const QImage& Picture) {
   const bool pressed = Button.isDown();

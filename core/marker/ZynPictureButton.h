@@ -16,6 +16,9 @@ void PaintPictureButtonFace(QPainter& Painter, const QAbstractButton& Button, co
 class TZynPictureButton : public QAbstractButton {
   Q_OBJECT
  public:
+  // The side of every button of the marker's toolbar.
+  static constexpr int Size = 25;
+
   TZynPictureButton(const QString& PictureName, QWidget* Parent);
 
   QString PictureName() const { return pictureName_; }

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int JpegQuality = 90;
 const char MailPictureName[] = "_scrbrush.jpg";
 
 QImage GrabScreen(QScreen* Screen, const QRect& Area) {
@@ -188,7 +187,7 @@ void TfmScreenBrush::SendPicture() {
   auto folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("vintor-mail-XXXXXX")));
   if (!folder->isValid()) return;
   const QString file = folder->filePath(QString::fromLatin1(MailPictureName));
-  ShownPicture().save(file, "JPG", JpegQuality);
+  ShownPicture().save(file, "JPG", MarkerJpegQuality);
   if (!QFile::exists(file)) return;
   // The composer's window must be able to come over the surface while the user writes.
   SetStayOnTop(this, false);

@@ -15,7 +15,6 @@ namespace {
 
 // Gaps to the right of each button, from the right edge leftwards.
 constexpr int ToolbarGaps[] = {2, 5, 2, 2, 17, 2, 2, 17, 2, 2};
-constexpr int ButtonSize = 25;
 
 // The marker's pens, 0xBBGGRR.
 constexpr std::uint32_t Yellow = 0x00FFFF;
@@ -29,8 +28,8 @@ QList<int> ToolbarButtonLefts(int ClientWidth) {
   int right = ClientWidth;
   for (int gap : ToolbarGaps) {
     right -= gap;
-    lefts << right - ButtonSize;
-    right -= ButtonSize;
+    lefts << right - TZynPictureButton::Size;
+    right -= TZynPictureButton::Size;
   }
   return lefts;
 }

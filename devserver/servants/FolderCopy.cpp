@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string BareName(const std::string& path) {
+std::string BareFileName(const std::string& path) {
   const auto at = path.find_last_of("\\/");
   return at == std::string::npos ? path : path.substr(at + 1);
 }
@@ -50,7 +50,7 @@ std::optional<std::int32_t> CopyFolder(TServerState& state, std::int32_t id, std
   const std::string guid = store.GetAs<std::string>(*copy, "GUID");
   TStringList documents;
   for (const std::string& name : store.GetAs<TStringList>(id, "DocumentFileNames")) {
-    const std::string moved = guid + "\\" + BareName(name);
+    const std::string moved = guid + "\\" + BareFileName(name);
     CopyServerFile(state, name, moved);
     documents.push_back(moved);
   }

@@ -26,12 +26,12 @@ const QString DuplicateFolderName = QStringLiteral("Папка с таким и�
 // The kinds of object a folder's content shows (the grid makes no row for some of them).
 constexpr std::array<std::int32_t, 7> FolderContentTypes = {13, 16, 20, 21, 24, 90, 91};
 
-class THourGlass {
+class TTreeHourGlass {
  public:
-  THourGlass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~THourGlass() { QApplication::restoreOverrideCursor(); }
-  THourGlass(const THourGlass&) = delete;
-  THourGlass& operator=(const THourGlass&) = delete;
+  TTreeHourGlass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TTreeHourGlass() { QApplication::restoreOverrideCursor(); }
+  TTreeHourGlass(const TTreeHourGlass&) = delete;
+  TTreeHourGlass& operator=(const TTreeHourGlass&) = delete;
 };
 
 bool IsBelow(const QTreeWidgetItem* Node, const QTreeWidgetItem* Ancestor) {
@@ -420,7 +420,7 @@ void TBriefCaseTree::LoadSelectedFolder() {
 }
 
 void TBriefCaseTree::Select(QTreeWidgetItem* Node) {
-  THourGlass hourGlass;
+  TTreeHourGlass hourGlass;
   if (Node) {
     setCurrentItem(Node);
   } else {

@@ -23,12 +23,12 @@ class TRowsUpdate {
   TDSRowList* rows_;
 };
 
-class THourGlass {
+class TGridHourGlass {
  public:
-  THourGlass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~THourGlass() { QApplication::restoreOverrideCursor(); }
-  THourGlass(const THourGlass&) = delete;
-  THourGlass& operator=(const THourGlass&) = delete;
+  TGridHourGlass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TGridHourGlass() { QApplication::restoreOverrideCursor(); }
+  TGridHourGlass(const TGridHourGlass&) = delete;
+  TGridHourGlass& operator=(const TGridHourGlass&) = delete;
 };
 
 TCommonExplorerData* DataOfRow(TCommonDSRow* Row) {
@@ -299,7 +299,7 @@ void TZynDSThemeExplorerGrid::SortRows() {
 
 void TZynDSThemeExplorerGrid::OpenDocument(TZynDSDocumentData* Data) {
   if (!Data || !Data->Document) return;
-  THourGlass hourGlass;
+  TGridHourGlass hourGlass;
   QString local;
   Data->Document->Open(true, local);
 }

@@ -12,6 +12,7 @@
 #include "ActionLinkedList.h"
 #include "RTZMMPictureButton.h"
 #include "ZynMessageDialog.h"
+#include "ZynModules.h"
 #include "frmZynRenameDlg.h"
 #include "grid/DSRowList.h"
 
@@ -23,9 +24,6 @@
 #include <utility>
 
 namespace {
-
-const QString DeleteFolderQuestion = QStringLiteral("Вы действительно хотите удалить папку \r\n \"%s\"?");
-const QString DeleteObjectQuestion = QStringLiteral("Вы действительно хотите удалить объект \r\n \"%s\"?");
 
 class THourGlass {
  public:
@@ -183,7 +181,7 @@ void TfrmZynCommonContentExplorer::DoDelete() {
 void TfrmZynCommonContentExplorer::DeleteFolder() {
   if (!TreeFocused() || !CanChangeFolder() || !themeSource_) return;
   QTreeWidgetItem* node = tree_->currentItem();
-  if (!Confirmed(DeleteFolderQuestion, node->text(0))) return;
+  if (!Confirmed(QString::fromUtf8(DeleteFolderQuestion), node->text(0))) return;
   ITheme_var folder;
   GetCurrentFolder(folder);
   BeforeDeleteFolder(folder.in());
@@ -204,7 +202,7 @@ void TfrmZynCommonContentExplorer::DeleteObject() {
   TCommonExplorerData* data = CurrentRowData();
   if (!data || !data->CanDelete() || !folderGrid_) return;
   const bool folderRow = IsFolderRow(data);
-  if (!Confirmed(folderRow ? DeleteFolderQuestion : DeleteObjectQuestion, data->Caption)) return;
+  if (!Confirmed(QString::fromUtf8(folderRow ? DeleteFolderQuestion : DeleteObjectQuestion), data->Caption)) return;
   QCoreApplication::processEvents();
   THourGlass hourGlass;
   TCommonDSRow* row = folderGrid_->GetCurrentRow();

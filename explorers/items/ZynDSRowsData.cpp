@@ -19,9 +19,9 @@ constexpr std::array<const char*, 11> KindPictures = {
     "PICTOGRAM_MEDIATEKA", "PICTOGRAM_ENC",       "",                   "PICTOGRAM_VICTORINE",
     "PICTOGRAM_FILE",      "PICTOGRAM_WEBLINK",   "PICTOGRAM_EMPTY"};
 
-CORBA::String_var ToWire(const QString& Text) { return CORBA::string_dup(Text.toUtf8().constData()); }
+CORBA::String_var RowToWire(const QString& Text) { return CORBA::string_dup(Text.toUtf8().constData()); }
 
-QString FromWire(const char* Text) { return QString::fromUtf8(Text ? Text : ""); }
+QString RowFromWire(const char* Text) { return QString::fromUtf8(Text ? Text : ""); }
 
 // Sets the name through interface T and stores it for the current user; nothing when the object
 // is not one.
@@ -29,7 +29,7 @@ template <class T>
 void RenameAs(IBaseObject_ptr Object, const QString& NewName) {
   typename T::_var_type target;
   if (!IntfTo<T>(Object, target)) return;
-  target->SetName(ToWire(NewName).in());
+  target->SetName(RowToWire(NewName).in());
   target->Update(CurrentUser.in());
 }
 
@@ -39,7 +39,7 @@ QString NameAs(IBaseObject_ptr Object) {
   typename T::_var_type target;
   if (!IntfTo<T>(Object, target)) return QString();
   const CORBA::String_var name = target->GetName();
-  return FromWire(name.in());
+  return RowFromWire(name.in());
 }
 
 }  // namespace
@@ -214,8 +214,8 @@ void TRDCSearchObject::UpdateFromSearchInfo() {
   TypeCode = Info.ObjectType;
   ObjectID = Info.ObjectID;
   SetObjectType(TypeCode);
-  const QString a = FromWire(Info.Text.in());
-  const QString b = FromWire(Info.SecondText.in());
+  const QString a = RowFromWire(Info.Text.in());
+  const QString b = RowFromWire(Info.SecondText.in());
   if (!a.isEmpty() && !b.isEmpty())
     SetInfoText(QStringLiteral("(%1/%2)").arg(a, b));
   else if (!a.isEmpty() || !b.isEmpty())
@@ -237,7 +237,7 @@ bool TRDCSearchObject::GetObject(IBaseObject_var& Result) {
 }
 
 void TRDCSearchObject::GetName(QString& Result) {
-  if (Name.isEmpty()) Name = FromWire(Info.Name.in());
+  if (Name.isEmpty()) Name = RowFromWire(Info.Name.in());
   Result = Name;
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int DesignHeight = 62;
+constexpr int OneOfNDesignHeight = 62;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ QRect TZynLC1NItemContainer::GetMainPartRect() const {
 }
 
 QSize TZynLC1NItemContainer::CalcPreferredSize(int Width, int /*Height*/, double X) {
-  const int height = RoundHalfEven(DesignHeight * X);
+  const int height = RoundHalfEven(OneOfNDesignHeight * X);
   if (IsPlayerMode()) return ContentPreferredSize(Width, height, X);
   return QSize(Width, height);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int DesignHeight = 84;
+constexpr int ComparisonDesignHeight = 84;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ QRect TZynLCComparisonItemContainer::GetMainPartRect() const {
 }
 
 QSize TZynLCComparisonItemContainer::CalcPreferredSize(int Width, int /*Height*/, double X) {
-  const int height = RoundHalfEven(DesignHeight * X);
+  const int height = RoundHalfEven(ComparisonDesignHeight * X);
   if (IsPlayerMode()) return ContentPreferredSize(Width, height, X);
   return QSize(Width, height);
 }

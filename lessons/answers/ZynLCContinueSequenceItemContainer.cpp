@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int DesignHeight = 84;
+constexpr int ContinueDesignHeight = 84;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ QRect TZynLCContinueSequenceItemContainer::GetMainPartRect() const {
 }
 
 QSize TZynLCContinueSequenceItemContainer::CalcPreferredSize(int Width, int /*Height*/, double X) {
-  const int height = RoundHalfEven(DesignHeight * X);
+  const int height = RoundHalfEven(ContinueDesignHeight * X);
   if (IsPlayerMode()) return ContentPreferredSize(Width, height, X);
   return QSize(Width, height);
 }

@@ -1,5 +1,6 @@
 #include "ZynLIObjectDataFiles.h"
 
+#include "ZynArchiveValues.h"
 #include "ZynFileObjectLoader.h"
 #include "ZynServerFiles.h"
 
@@ -8,23 +9,20 @@
 
 #include <memory>
 
+using ArchiveValues::kFileObjectType;
+using ArchiveValues::kInfoObjectType;
+using ArchiveValues::kLinkType;
+using ArchiveValues::kPlacedObjectType;
+using ArchiveValues::GuidOf;
+using ArchiveValues::Number;
+using ArchiveValues::ObjectByGuid;
+using ArchiveValues::Text;
+
 namespace {
 
-constexpr std::int32_t kInfoObjectType = 13;
-constexpr std::int32_t kLinkType = 14;
-constexpr std::int32_t kPlacedObjectType = 58;
-constexpr std::int32_t kFileObjectType = 90;
 constexpr std::int32_t kRichTextBrowser = 2;
 // A carried media file larger than this is not read into memory.
 constexpr qint64 kMaxCarriedFile = 512LL * 1024 * 1024;
-
-QString Text(const char* Utf8) { return QString::fromUtf8(Utf8 ? Utf8 : ""); }
-QByteArray Number(std::int64_t Value) { return QByteArray::number(static_cast<qlonglong>(Value)); }
-
-QString GuidOf(IBaseObject_ptr Object) {
-  const CORBA::String_var guid = Object->GetGUID();
-  return Text(guid.in());
-}
 
 // A new GUID name with the extension of Name.
 QString NewCarriedName(const QString& Name) {
@@ -50,11 +48,6 @@ void CopyInto(const QString& Source, const QString& Target, const QString& Shown
     to.remove();
     throw EZynArchiveError(QStringLiteral("Не удалось записать файл «%1» в архив.").arg(Shown));
   }
-}
-
-IBaseObject_ptr ObjectByGuid(const QString& Guid) {
-  if (CORBA::is_nil(ServerRoot) || Guid.isEmpty()) return IBaseObject::_nil();
-  return ServerRoot->GetObjectByGUID(Guid.toUtf8().constData());
 }
 
 }  // namespace

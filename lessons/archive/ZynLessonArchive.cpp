@@ -3,6 +3,7 @@
 #include "ZynActiveUserUtils.h"
 #include "ZynArchiveContext.h"
 #include "ZynArchiveIndex.h"
+#include "ZynArchiveValues.h"
 #include "ZynCaptions.h"
 #include "ZynLessonDataFiles.h"
 #include "ZynLessonImportV2.h"
@@ -21,11 +22,12 @@
 #include <cstdio>
 #include <vector>
 
+using ArchiveValues::kPresentationType;
+using ArchiveValues::kVictorineType;
+
 namespace {
 
 constexpr std::int32_t kStudentRole = 3;
-constexpr std::int32_t kVictorineType = 21;
-constexpr std::int32_t kPresentationType = 24;
 
 const QString kLessonKind = QStringLiteral("Урок/Контрольная работа");
 const QString kVictorineKind = QStringLiteral("Викторина");

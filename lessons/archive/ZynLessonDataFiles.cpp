@@ -1,5 +1,6 @@
 #include "ZynLessonDataFiles.h"
 
+#include "ZynArchiveValues.h"
 #include "ZynLIObjectDataFiles.h"
 #include "ZynServerFiles.h"
 #include "ZynTeacherDocuments.h"
@@ -8,26 +9,19 @@
 #include <memory>
 #include <vector>
 
+using ArchiveValues::kLessonType;
+using ArchiveValues::kPresentationType;
+using ArchiveValues::kVariantType;
+using ArchiveValues::Number;
+using ArchiveValues::Text;
+using ArchiveValues::ToPicture;
+
 namespace {
 
 QByteArray PictureBytes(const TTalSchoolPicture& Picture) {
   return QByteArray(reinterpret_cast<const char*>(Picture.get_buffer()), static_cast<qsizetype>(Picture.length()));
 }
 
-TTalSchoolPicture ToPicture(const QByteArray& Bytes) {
-  TTalSchoolPicture picture;
-  picture.length(static_cast<CORBA::ULong>(Bytes.size()));
-  std::copy(Bytes.begin(), Bytes.end(), picture.get_buffer());
-  return picture;
-}
-
-QByteArray Number(std::int64_t Value) { return QByteArray::number(static_cast<qlonglong>(Value)); }
-
-QString Text(const char* Utf8) { return QString::fromUtf8(Utf8 ? Utf8 : ""); }
-
-constexpr std::int32_t kLessonType = 20;
-constexpr std::int32_t kPresentationType = 24;
-constexpr std::int32_t kVariantType = 46;
 constexpr std::int32_t kSelectTextType = 60;
 constexpr std::int32_t kQuestionItemType = 102;
 

@@ -1,19 +1,21 @@
 #include "ZynVictorineDataFiles.h"
 
+#include "ZynArchiveValues.h"
+
 #include <QScopeGuard>
 
 #include <algorithm>
 
+using ArchiveValues::kVictorineType;
+using ArchiveValues::Number;
+using ArchiveValues::Text;
+
 namespace {
 
-constexpr std::int32_t kVictorineType = 21;
 constexpr std::int32_t kThemeType = 22;
 constexpr std::int32_t kQuizItemType = 23;
 
 const QString kThemesListName = QStringLiteral("VThemesList.txt");
-
-QString Text(const char* Utf8) { return QString::fromUtf8(Utf8 ? Utf8 : ""); }
-QByteArray Number(std::int64_t Value) { return QByteArray::number(static_cast<qlonglong>(Value)); }
 
 }  // namespace
 

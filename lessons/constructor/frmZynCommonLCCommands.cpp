@@ -43,8 +43,8 @@ constexpr std::int32_t kCmdCopySlides = 13;
 constexpr std::int32_t kCmdPortalLink = 15;
 constexpr std::int32_t kCmdCatalogueLink = 81;
 
-constexpr std::int32_t kFileObjectType = 90;
-constexpr std::int32_t kSlideType = 25;
+constexpr std::int32_t kFileObjectClass = 90;
+constexpr std::int32_t kSlideClass = 25;
 
 QString GuidText(IBaseObject_ptr Object) {
   CORBA::String_var guid = Object->GetGUID();
@@ -157,7 +157,7 @@ void TfrmZynCommonLC::CreateFileObjectForLink(const QString& Path, const QString
   if (Path.isEmpty() || !local.isFile()) return;
   const QString guid = NewGuidText();
   if (guid.isEmpty() || CORBA::is_nil(ServerRoot)) return;
-  const IBaseObject_var created = ServerRoot->CreateObject(kFileObjectType);
+  const IBaseObject_var created = ServerRoot->CreateObject(kFileObjectClass);
   IFileObject_var file;
   if (!IntfToFileObject(created.in(), file)) return;
   const QString suffix = local.suffix();
@@ -247,7 +247,7 @@ void TfrmZynCommonLC::ApplyOtherPattern() {
   });
   if (CORBA::is_nil(pattern)) return;
   THourglassCursor hourglass(true);
-  const IBaseObject_var copy = pattern->CopyAs(CurrentUser.in(), kSlideType);
+  const IBaseObject_var copy = pattern->CopyAs(CurrentUser.in(), kSlideClass);
   const ILessonSlide_var slide = AsLessonSlide(copy.in());
   if (!CORBA::is_nil(slide)) InsertLessonItem(slide.in(), true);
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr int MarkerSize = 10;
 constexpr double StripShare = 0.08;
 
-int RoundEven(double Value) { return int(std::nearbyint(Value)); }
+int RoundHalfEven(double Value) { return int(std::nearbyint(Value)); }
 
 }  // namespace
 
@@ -58,10 +58,10 @@ void TZynLTAItemContainer::LayoutInsertButtons() {
 
 void TZynLTAItemContainer::LayoutMarker() {
   if (!strip_) return;
-  const int stripWidth = RoundEven(width() * StripShare);
+  const int stripWidth = RoundHalfEven(width() * StripShare);
   if (strip_->minimumWidth() != stripWidth || strip_->maximumWidth() != stripWidth) strip_->setFixedWidth(stripWidth);
   const int stripHeight = strip_->height();
-  marker_->move(RoundEven((stripWidth - marker_->width()) / 2.0), RoundEven((stripHeight - marker_->height()) / 2.0));
+  marker_->move(RoundHalfEven((stripWidth - marker_->width()) / 2.0), RoundHalfEven((stripHeight - marker_->height()) / 2.0));
 }
 
 void TZynLTAItemContainer::MarkerChanged() {

@@ -47,9 +47,9 @@ struct TFlagGuard {
 };
 
 // The hourglass while a link is looked up; the previous cursor comes back afterwards.
-struct TWaitCursor {
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+struct TEditorWaitCursor {
+  TEditorWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TEditorWaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 // The container that owns a widget, found by walking up its parents.
@@ -658,7 +658,7 @@ void TZynLCLIEditor::HyperlinkClickMessage(QPointer<TRichEditTal> RichEdit, int 
   const QString text = RichEdit->HyperLink(Index).Target.left(kMaxLinkText);
   IBaseObject_var object;
   {
-    TWaitCursor wait;
+    TEditorWaitCursor wait;
     try {
       if (!CORBA::is_nil(ServerRoot) && !text.isEmpty()) object = ServerRoot->GetObjectByGUID(text.toUtf8().constData());
     } catch (const CORBA::Exception&) {
@@ -894,7 +894,7 @@ void TZynLCLIEditor::InsertTextObject() {
   // No text object is made on the server without a container to take it.
   const QPointer<TZynCommonLIIOContainer> selected = Selected_.data();
   if (!selected) return;
-  TWaitCursor wait;
+  TEditorWaitCursor wait;
   IInfoObject_var text;
   if (!CreateDefaultTextObject(17, text)) return;
   if (!selected || !SetContainerIOObject(selected, text)) return;

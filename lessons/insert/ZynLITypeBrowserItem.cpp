@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int ButtonWidth = 39;
-constexpr int ButtonHeight = 30;
+constexpr int ItemButtonHeight = 30;
 constexpr int TestPictureCount = 10;
 
 }  // namespace
@@ -26,10 +26,10 @@ TZynLITypeBrowserItem::TZynLITypeBrowserItem(QWidget* Parent) : QAbstractButton(
   setObjectName(QStringLiteral("ZynLITypeBrowserItem"));
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_Hover);
-  resize(ButtonWidth, ButtonHeight);
+  resize(ButtonWidth, ItemButtonHeight);
 }
 
-QSize TZynLITypeBrowserItem::sizeHint() const { return QSize(ButtonWidth, ButtonHeight); }
+QSize TZynLITypeBrowserItem::sizeHint() const { return QSize(ButtonWidth, ItemButtonHeight); }
 
 void TZynLITypeBrowserItem::SetItemType(const TZynVRLLessonItemType& Type) {
   itemType_.emplace(Type.IsSlide, Type.Number, Type.Name);

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int EdgeGap = 7;
-constexpr int ButtonGap = 5;
+constexpr int LinkEdgeGap = 7;
+constexpr int LinkButtonGap = 5;
 constexpr int EditLeft = 8;
 constexpr int WebLinkWidth = 337;
 
@@ -38,7 +38,7 @@ TfrmZynCreateLinkDlg::TfrmZynCreateLinkDlg(QWidget* Owner)
       OpenDialog(new QFileDialog(this)) {
   setObjectName(QStringLiteral("frmZynCreateLinkDlg"));
   Position = TFormPosition::ScreenCenter;
-  SetClientSize(EditLeft + WebLinkWidth + 2 + EdgeGap, 172);
+  SetClientSize(EditLeft + WebLinkWidth + 2 + LinkEdgeGap, 172);
   SetCaption(QStringLiteral("Ссылка на WEB-ресурс"));
   const QFont labelFont = FormFont(QStringLiteral("MS Sans Serif"), 11);
   const QFont editFont = FormFont(QStringLiteral("Arial"), 14);
@@ -82,7 +82,7 @@ void TfrmZynCreateLinkDlg::BlockApostrophe(QLineEdit* Edit) { Edit->setValidator
 void TfrmZynCreateLinkDlg::SetMode(std::uint8_t Value) {
   Mode = Value;
   if (Mode == clmFile) {
-    edtLink->resize(WebLinkWidth - 2 * EdgeGap - btnBrowse->width(), edtLink->height());
+    edtLink->resize(WebLinkWidth - 2 * LinkEdgeGap - btnBrowse->width(), edtLink->height());
     Label1->setText(QStringLiteral("Путь к файлу:"));
     btnBrowse->show();
     SetCaption(QStringLiteral("Выбор файла"));
@@ -121,14 +121,14 @@ void TfrmZynCreateLinkDlg::btnCancelClick() { SetModalResult(mrCancel); }
 void TfrmZynCreateLinkDlg::pnlWindowMainResize() {
   const int w = pnlWindowMain->width();
   const int h = pnlWindowMain->height();
-  btnCancel->move(w - EdgeGap - btnCancel->width(), h - EdgeGap - btnCancel->height());
-  btnOK->move(btnCancel->x() - ButtonGap - btnOK->width(), btnCancel->y());
+  btnCancel->move(w - LinkEdgeGap - btnCancel->width(), h - LinkEdgeGap - btnCancel->height());
+  btnOK->move(btnCancel->x() - LinkButtonGap - btnOK->width(), btnCancel->y());
   PlaceBrowseButton();
 }
 
 void TfrmZynCreateLinkDlg::PlaceBrowseButton() {
   // On the link edit's line, its right edge 2 + 7 inside the main panel.
-  const int right = pnlWindowMain->width() - 2 - EdgeGap;
+  const int right = pnlWindowMain->width() - 2 - LinkEdgeGap;
   btnBrowse->move(right - btnBrowse->width(), edtLink->y() + (edtLink->height() - btnBrowse->height()) / 2);
 }
 

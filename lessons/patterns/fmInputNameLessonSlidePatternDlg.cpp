@@ -12,8 +12,8 @@ namespace {
 
 constexpr int PreviewWidth = 128;
 constexpr int PreviewHeight = 80;
-constexpr int EdgeGap = 10;
-constexpr int ButtonGap = 5;
+constexpr int NameEdgeGap = 10;
+constexpr int NameButtonGap = 5;
 
 // The preview's frame: a two-pixel outline over the panel.
 class TPreviewFrame : public QWidget {
@@ -45,7 +45,7 @@ TfmInputNameLessonSlidePatternDlg::TfmInputNameLessonSlidePatternDlg(QWidget* Ow
   SetCaption(QStringLiteral("Сохранение шаблона слайда"));
   pnlPreview->setObjectName(QStringLiteral("pnlPreview"));
   SetPanelColor(pnlPreview, PreviewColor);
-  pnlPreview->setGeometry(EdgeGap, EdgeGap, PreviewWidth, PreviewHeight);
+  pnlPreview->setGeometry(NameEdgeGap, NameEdgeGap, PreviewWidth, PreviewHeight);
   imgPreview->setObjectName(QStringLiteral("imgPreview"));
   imgPreview->Stretch = true;
   imgPreview->setGeometry(0, 0, PreviewWidth, PreviewHeight);
@@ -55,10 +55,10 @@ TfmInputNameLessonSlidePatternDlg::TfmInputNameLessonSlidePatternDlg(QWidget* Ow
   lblName->setObjectName(QStringLiteral("lblName"));
   lblName->setText(QStringLiteral("Введите название шаблона слайда:"));
   lblName->setFont(FormFont(QStringLiteral("MS Sans Serif"), 11));
-  lblName->setGeometry(PreviewWidth + 2 * EdgeGap, EdgeGap + 4, 260, 16);
+  lblName->setGeometry(PreviewWidth + 2 * NameEdgeGap, NameEdgeGap + 4, 260, 16);
   edtName->setObjectName(QStringLiteral("edtName"));
   edtName->setFont(FormFont(QStringLiteral("Arial"), 14));
-  edtName->setGeometry(PreviewWidth + 2 * EdgeGap, EdgeGap + 24, 262, 22);
+  edtName->setGeometry(PreviewWidth + 2 * NameEdgeGap, NameEdgeGap + 24, 262, 22);
   setFocusProxy(edtName);
   edtName->setFocus();
   connect(edtName, &QLineEdit::textChanged, this, &TfmInputNameLessonSlidePatternDlg::edtNameChange);
@@ -92,7 +92,7 @@ void TfmInputNameLessonSlidePatternDlg::edtNameChange() { btnOK->setEnabled(!edt
 void TfmInputNameLessonSlidePatternDlg::pnlWindowMainResize() {
   const int w = pnlWindowMain->width();
   const int h = pnlWindowMain->height();
-  btnCancel->move(w - EdgeGap - btnCancel->width(), h - EdgeGap - btnCancel->height());
-  btnOK->move(btnCancel->x() - ButtonGap - btnOK->width(), btnCancel->y());
-  edtName->resize(std::max(0, w - edtName->x() - EdgeGap), edtName->height());
+  btnCancel->move(w - NameEdgeGap - btnCancel->width(), h - NameEdgeGap - btnCancel->height());
+  btnOK->move(btnCancel->x() - NameButtonGap - btnOK->width(), btnCancel->y());
+  edtName->resize(std::max(0, w - edtName->x() - NameEdgeGap), edtName->height());
 }

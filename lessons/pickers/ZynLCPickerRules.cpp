@@ -15,7 +15,7 @@ constexpr int kDesignerBottomGap = 20;
 constexpr int kDesignerTopGap = 10;
 constexpr int kButtonBottomGap = 11;
 constexpr int kButtonGap = 3;
-constexpr int kPresentation = 24;
+constexpr int kPickerPresentation = 24;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ bool LinkPickerHasValidSelection(int Selected, int ItemCount, bool MasterSelecte
 bool SlidePickerHasValidSelection(int CheckedCount) { return CheckedCount > 0; }
 
 QString PickerEmptyNoteText(bool HasLesson, int ObjectType, bool IsTestWork) {
-  if (HasLesson && ObjectType == kPresentation) return QStringLiteral("В презентации отсутствуют слайды.");
+  if (HasLesson && ObjectType == kPickerPresentation) return QStringLiteral("В презентации отсутствуют слайды.");
   if (HasLesson && IsTestWork) return QStringLiteral("В контрольной работе отсутствуют тесты.");
   return QStringLiteral("В уроке отсутствуют слайды.");
 }

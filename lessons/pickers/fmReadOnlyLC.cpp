@@ -25,10 +25,10 @@ namespace {
 constexpr std::uint32_t kBackground = 15392725;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kCaption = 10248234;
-constexpr std::uint32_t kFrame = 10592673;
+constexpr std::uint32_t kPickerFrame = 10592673;
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr int kNoteFontSize = 11;
-constexpr int kPresentation = 24;
+constexpr int kReadOnlyPresentation = 24;
 
 // Moves Control onto Parent where it stands.
 void Reparent(QWidget* Control, QWidget* Parent) {
@@ -68,7 +68,7 @@ TfmReadOnlyLC::TfmReadOnlyLC(QWidget* Owner) : TfrmZynCommonLC(Owner) {
   pnlContainer->setObjectName(QStringLiteral("pnlContainer"));
   SetPanelColor(pnlContainer, kWhite);
   // The frame lies under everything the container holds.
-  shpContainer = new TZynShape(pnlContainer, kWhite, kFrame);
+  shpContainer = new TZynShape(pnlContainer, kWhite, kPickerFrame);
   shpContainer->setObjectName(QStringLiteral("shpContainer"));
   imgBanner = new TZynImage(pnlContainer);
   imgBanner->setObjectName(QStringLiteral("imgBanner"));
@@ -81,7 +81,7 @@ TfmReadOnlyLC::TfmReadOnlyLC(QWidget* Owner) : TfrmZynCommonLC(Owner) {
   SetTextColor(lblCaption, kCaption);
   lblCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblCaption->adjustSize();
-  shpDesigner = new TZynShape(pnlContainer, kWhite, kFrame);
+  shpDesigner = new TZynShape(pnlContainer, kWhite, kPickerFrame);
   shpDesigner->setObjectName(QStringLiteral("shpDesigner"));
 
   btnInsert = new TZynSkinButton(QStringLiteral("Вставить"), this);
@@ -109,8 +109,8 @@ void TfmReadOnlyLC::AfterConstruction() {
   lblLessonName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   btnCancel->ModalResult = mrCancel;
   btnInsert->ModalResult = mrOk;
-  shpContainer->SetPenColor(kFrame);
-  shpDesigner->SetPenColor(kFrame);
+  shpContainer->SetPenColor(kPickerFrame);
+  shpDesigner->SetPenColor(kPickerFrame);
   SetupPickerWindow();
   pnlLessonConstructorResize();
 }
@@ -224,7 +224,7 @@ void TfmReadOnlyLC::ShowEmptyLessonHint(bool Show) {
   if (Show) {
     const bool has = HasLesson();
     text = PickerEmptyNoteText(has, has ? Lesson->GetObjectType() : 0,
-                               has && Lesson->GetObjectType() != kPresentation && Lesson->GetIsTestWork());
+                               has && Lesson->GetObjectType() != kReadOnlyPresentation && Lesson->GetIsTestWork());
   }
   SetNoteOverlayVisible(pnlContainer, nullptr, Show, kNoteFontSize, text);
 }

@@ -25,7 +25,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPlayers, "vintor.players")
 
-constexpr int kLessonType = 20;
+constexpr int kLessonClass = 20;
 // The height of the variant selector on the 25-pixel bar.
 constexpr int kSelectorHeight = 21;
 
@@ -237,7 +237,7 @@ void SetTemporaryLessonItems(const QString& Name, const TLessonItemSeq& Items, I
   TPlayersState& state = State();
   if (CORBA::is_nil(state.temporaryLesson)) {
     if (CORBA::is_nil(ServerRoot)) return;
-    const IBaseObject_var created = ServerRoot->CreateObject(kLessonType);
+    const IBaseObject_var created = ServerRoot->CreateObject(kLessonClass);
     if (CORBA::is_nil(created)) return;
     state.temporaryLesson = AsLesson(created.in());
     if (CORBA::is_nil(state.temporaryLesson)) {

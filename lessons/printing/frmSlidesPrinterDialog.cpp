@@ -34,7 +34,7 @@ const QString NothingPrintedText = QStringLiteral("Не удалось напе�
 constexpr int PreviewButtonWidth = 170;
 constexpr int ButtonHeight = 25;
 
-QRect FromEdges(int Left, int Top, int Right, int Bottom) {
+QRect RectFromEdges(int Left, int Top, int Right, int Bottom) {
   return QRect(Left, Top, std::max(0, Right - Left), std::max(0, Bottom - Top));
 }
 
@@ -170,7 +170,7 @@ void TfrmSlidesPrinterDialog::pnlWindowMainResize() {
   TfmZynCommonDLGWindowWithImage::pnlWindowMainResize();
   const int w = pnlWindowMain->width();
   const int h = pnlWindowMain->height();
-  pnlContainer->setGeometry(FromEdges(10, 10, w - 10, 532));
+  pnlContainer->setGeometry(RectFromEdges(10, 10, w - 10, 532));
   const int gap = h - (pnlContainer->y() + pnlContainer->height());
   const int top = h - gap / 2 - btnCancel->height() / 2 - 1;
   btnCancel->move(w - btnCancel->width() - 9, top);
@@ -210,7 +210,7 @@ void TfrmSlidesPrinterDialog::pnlForPageControlResize() {
   lblSlides->move(10, rdbxAllSlides->y() - 15 - lblSlides->height());
   const int editLeft = rdbxSelectedSlides->x() + rdbxSelectedSlides->width() + 17;
   const int editTop = rdbxAllSlides->y() + rdbxAllSlides->height() - 7;
-  edtSlideNumbers->setGeometry(FromEdges(editLeft, editTop, btnPropertys->x() + btnPropertys->width(),
+  edtSlideNumbers->setGeometry(RectFromEdges(editLeft, editTop, btnPropertys->x() + btnPropertys->width(),
                                          editTop + edtSlideNumbers->height()));
   const int hintWidth = std::max(1, pnlForPageControl->width() - warningLeft - 10);
   lblComment->setGeometry(warningLeft, editTop + 7, hintWidth, lblComment->heightForWidth(hintWidth));

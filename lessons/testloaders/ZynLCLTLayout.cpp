@@ -5,7 +5,7 @@
 
 namespace {
 
-struct TEdges {
+struct TTestEdges {
   int Left = 0;
   int Top = 0;
   int Right = 0;
@@ -20,34 +20,34 @@ struct TEdges {
 };
 
 // As the editor scales design rectangles: each side multiplied and truncated.
-TEdges Scaled(const TRect& Rect, double Scale) {
+TTestEdges Scaled(const TRect& Rect, double Scale) {
   const auto trunc = [Scale](CORBA::Long value) { return static_cast<int>(std::trunc(value * Scale)); };
-  return TEdges{trunc(Rect.Left), trunc(Rect.Top), trunc(Rect.Right), trunc(Rect.Bottom)};
+  return TTestEdges{trunc(Rect.Left), trunc(Rect.Top), trunc(Rect.Right), trunc(Rect.Bottom)};
 }
 
 // A part never gets a negative height.
 int NotNegative(int Value) { return std::max(Value, 0); }
 
 // The question grows to its text, never above kMaxQuestionHeight.
-void GrowQuestion(TEdges& Q, const TPartHeightFunc& Preferred) {
+void GrowQuestion(TTestEdges& Q, const TPartHeightFunc& Preferred) {
   if (!Preferred) return;
   const int height = std::min(Preferred(Q.Width(), kMaxQuestionHeight), kMaxQuestionHeight);
   if (height > Q.Height()) Q.Bottom = Q.Top + height;
 }
 
 // The task takes its preferred height, at most its designed one.
-void FitTask(TEdges& T, const TPartHeightFunc& Preferred) {
+void FitTask(TTestEdges& T, const TPartHeightFunc& Preferred) {
   if (!Preferred) return;
   T.Bottom = T.Top + NotNegative(std::min(Preferred(T.Width(), T.Height()), NotNegative(T.Height())));
 }
 
-int CentredTop(int ClientHeight, int Used) { return (ClientHeight - Used) / 2; }
+int CentredTestTop(int ClientHeight, int Used) { return (ClientHeight - Used) / 2; }
 
 }  // namespace
 
 TItemPartsLayout LayoutTestItemParts(const TItemPartsInput& In) {
-  TEdges q = Scaled(In.QuestionRect, In.Scale);
-  TEdges b = Scaled(In.BoxRect, In.Scale);
+  TTestEdges q = Scaled(In.QuestionRect, In.Scale);
+  TTestEdges b = Scaled(In.BoxRect, In.Scale);
   const int gap = In.HasQuestion && In.HasBox ? b.Top - q.Bottom : 0;
   if (In.HasQuestion) GrowQuestion(q, In.QuestionHeight);
   if (In.HasBox && In.BoxHeight) {
@@ -55,23 +55,23 @@ TItemPartsLayout LayoutTestItemParts(const TItemPartsInput& In) {
     b.Bottom = b.Top + NotNegative(In.BoxHeight(b.Width(), room));
   }
   const int used = (In.HasQuestion ? q.Height() : 0) + (In.HasBox ? b.Height() : 0) + gap;
-  const int top = CentredTop(In.ClientHeight, used);
+  const int top = CentredTestTop(In.ClientHeight, used);
   if (In.HasQuestion) q.MoveTo(top);
   if (In.HasBox) b.MoveTo(In.HasQuestion ? q.Bottom + gap : top);
   return {q.ToRect(), b.ToRect()};
 }
 
 TItemPartsWithTaskLayout LayoutTestItemPartsWithTask(const TItemPartsWithTaskInput& In) {
-  TEdges q = Scaled(In.QuestionRect, In.Scale);
-  TEdges t = Scaled(In.TaskRect, In.Scale);
-  TEdges a = Scaled(In.AnswerRect, In.Scale);
+  TTestEdges q = Scaled(In.QuestionRect, In.Scale);
+  TTestEdges t = Scaled(In.TaskRect, In.Scale);
+  TTestEdges a = Scaled(In.AnswerRect, In.Scale);
   const int gap1 = In.HasQuestion && In.HasTask ? t.Top - q.Bottom : 0;
   const int gap2 = In.HasAnswer && (In.HasQuestion || In.HasTask) ? a.Top - t.Bottom : 0;
   if (In.HasQuestion) GrowQuestion(q, In.QuestionHeight);
   if (In.HasTask) FitTask(t, In.TaskHeight);
   const int used = (In.HasQuestion ? q.Height() : 0) + (In.HasTask ? t.Height() : 0) +
                    (In.HasAnswer ? a.Height() : 0) + gap1 + gap2;
-  int next = CentredTop(In.ClientHeight, used);
+  int next = CentredTestTop(In.ClientHeight, used);
   if (In.HasQuestion) {
     q.MoveTo(next);
     next = q.Bottom + gap1;
@@ -85,9 +85,9 @@ TItemPartsWithTaskLayout LayoutTestItemPartsWithTask(const TItemPartsWithTaskInp
 }
 
 TChoicePartsLayout ArrangeChoiceParts(const TChoicePartsInput& In) {
-  TEdges q = Scaled(In.QuestionRect, In.Scale);
-  TEdges t = Scaled(In.TaskRect, In.Scale);
-  TEdges b = Scaled(In.BoxRect, In.Scale);
+  TTestEdges q = Scaled(In.QuestionRect, In.Scale);
+  TTestEdges t = Scaled(In.TaskRect, In.Scale);
+  TTestEdges b = Scaled(In.BoxRect, In.Scale);
   const bool stacked = In.ViewType == 2;
   const int gap1 = In.HasQuestion && In.HasTask ? t.Top - q.Bottom : 0;
   int gapB = 0;
@@ -101,7 +101,7 @@ TChoicePartsLayout ArrangeChoiceParts(const TChoicePartsInput& In) {
   const int th = In.HasTask ? t.Height() : 0;
   const int bh = In.HasBox ? b.Height() : 0;
   const int used = stacked ? qh + gap1 + th + gapB + bh : qh + gapB + bh;
-  const int top = CentredTop(In.ClientHeight, used);
+  const int top = CentredTestTop(In.ClientHeight, used);
   int below = top;  // the question's bottom, or the top without a question
   if (In.HasQuestion) {
     q.MoveTo(top);

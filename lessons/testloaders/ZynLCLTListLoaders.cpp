@@ -19,7 +19,7 @@
 
 namespace {
 
-bool ListChanged(const TZynVRLLessonST& Model) {
+bool ListModelChanged(const TZynVRLLessonST& Model) {
   return Model.ChangeFlags & (TestChangeItemInserted | TestChangeItemRemoved);
 }
 
@@ -62,7 +62,7 @@ void TZynLCLTComparisonLoader::Save() {
     KindModel->ComparableItems = AnswerBox->GetRightItems();
     WriteNumbersAndReserved(KindModel->Items);
     WriteNumbersAndReserved(KindModel->ComparableItems);
-    if (ListChanged(*KindModel) && !CORBA::is_nil(KindModel->TypedTest)) {
+    if (ListModelChanged(*KindModel) && !CORBA::is_nil(KindModel->TypedTest)) {
       KindModel->TypedTest->SetItems(PlacedObjects(KindModel->Items));
       KindModel->TypedTest->SetComparableItems(PlacedObjects(KindModel->ComparableItems));
       TestDataStaged = true;
@@ -100,7 +100,7 @@ void TZynLCLTContinueSequenceLoader::Save() {
   if (KindModel && AnswerBox) {
     KindModel->Items = AnswerBox->GetItems();
     WriteNumbersAndReserved(KindModel->Items);
-    if (ListChanged(*KindModel) && !CORBA::is_nil(KindModel->TypedTest)) {
+    if (ListModelChanged(*KindModel) && !CORBA::is_nil(KindModel->TypedTest)) {
       KindModel->TypedTest->SetItems(PlacedObjects(KindModel->Items));
       TestDataStaged = true;
     }
@@ -141,7 +141,7 @@ void TZynLCLTClassificationLoader::Save() {
     // their items here.
     WriteNumbersAndReserved(KindModel->Items);
     WriteNumbersAndReserved(KindModel->ComparableItems);
-    if (ListChanged(*KindModel) && !CORBA::is_nil(KindModel->TypedTest)) {
+    if (ListModelChanged(*KindModel) && !CORBA::is_nil(KindModel->TypedTest)) {
       KindModel->TypedTest->SetItems(PlacedObjects(KindModel->Items));
       KindModel->TypedTest->SetComparableItems(PlacedObjects(KindModel->ComparableItems));
       TestDataStaged = true;
@@ -184,7 +184,7 @@ void TZynLCLTSortSequenceLoader::Save() {
       WriteItemNumber(*item, position);
       item->Number = position++;
     }
-    if (ListChanged(*KindModel) && !CORBA::is_nil(KindModel->TypedTest)) {
+    if (ListModelChanged(*KindModel) && !CORBA::is_nil(KindModel->TypedTest)) {
       KindModel->TypedTest->SetItems(PlacedObjects(KindModel->Items));
       TestDataStaged = true;
     }
@@ -227,7 +227,7 @@ void TZynLCLTInputSomeTextSmallLoader::Save() {
       TZynLTInputSomeTextSmallAnswerContainer* answer = line ? line->AnswerPart() : nullptr;
       if (answer && answer->Edit() && answer->Edit()->text() != answer->Text()) answer->CommitEdit();
     }
-    if (ListChanged(*KindModel) && !CORBA::is_nil(KindModel->TypedTest)) {
+    if (ListModelChanged(*KindModel) && !CORBA::is_nil(KindModel->TypedTest)) {
       TQuestionItemOfTestSeq objects;
       for (const TZynVRLQuestionItemOfTestPtr& item : KindModel->QuestionItems) {
         if (!item || CORBA::is_nil(item->QuestionObject)) continue;

@@ -19,9 +19,9 @@ namespace {
 constexpr std::uint32_t kSelectedRow = 0x959595;
 constexpr std::uint32_t kHeaderText = 0x464646;
 
-bool RowSelected(const TCommonDSRow* Row) { return Row && Row->GetSelected(); }
+bool ResultRowSelected(const TCommonDSRow* Row) { return Row && Row->GetSelected(); }
 
-std::uint32_t PlainTextColour(const TCommonDSRow* Row) { return RowSelected(Row) ? 0xFFFFFF : 0x000000; }
+std::uint32_t PlainTextColour(const TCommonDSRow* Row) { return ResultRowSelected(Row) ? 0xFFFFFF : 0x000000; }
 
 // The result rows' cells differ only in alignment: list font, white on the selected row.
 void PreparePlainFont(TOV_RTTextPainter* Painter, const TCommonDSRow* Row, std::uint8_t Alignment) {

@@ -24,7 +24,7 @@
 namespace {
 
 // Draws the outline of a rectangle whose Right and Bottom are exclusive.
-void FrameRect(QPainter& Painter, const TDSRect& R) {
+void FrameGridRect(QPainter& Painter, const TDSRect& R) {
   if (R.IsEmpty()) return;
   Painter.drawRect(QRect(R.Left, R.Top, R.Width() - 1, R.Height() - 1));
 }
@@ -386,7 +386,7 @@ void TCommonDSGrid::DrawBorder() {
   p.save();
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(BgrColor(BorderColor), 1));
-  FrameRect(p, GetBorderRect());
+  FrameGridRect(p, GetBorderRect());
   p.restore();
 }
 

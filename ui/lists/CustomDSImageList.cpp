@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::uint32_t kLinkColor = 0x9E632A;
+constexpr std::uint32_t kImageLinkColor = 0x9E632A;
 
 TCustomDSILRow* PictureRow(TCommonDSRow* Row) { return dynamic_cast<TCustomDSILRow*>(Row); }
 
@@ -77,7 +77,7 @@ void TCustomDSILNameCell::PrepareFont() {
   TCustomDSListNameCell::PrepareFont();
   if (!TextPainter) return;
   TextPainter->SetFont(ListFont(true));
-  TextPainter->FontColor = kLinkColor;
+  TextPainter->FontColor = kImageLinkColor;
 }
 
 int TCustomDSILNameCell::InfoLineHeight() {
@@ -157,7 +157,7 @@ void TCustomDSILNameCell::DoDblClickAction() {
 void TCustomDSExtraCell::PrepareFont() {
   if (!TextPainter) return;
   TextPainter->SetFont(ListFont(true));
-  TextPainter->FontColor = kLinkColor;
+  TextPainter->FontColor = kImageLinkColor;
   TextPainter->Alignment = TOV_RTTextPainter::taLeft;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ZynArchiveDialogs.h"
 #include "ZynArchiveIndex.h"
+#include "ZynArchiveValues.h"
 #include "ZynLessonV2Records.h"
 #include "ZynServerFiles.h"
 #include "ZynVRLSlideLayouts.h"
@@ -12,36 +13,22 @@
 
 #include <map>
 
-namespace {
+using ArchiveValues::kInfoObjectType;
+using ArchiveValues::kLessonType;
+using ArchiveValues::kLinkType;
+using ArchiveValues::kPlacedObjectType;
+using ArchiveValues::kSlideType;
+using ArchiveValues::kVariantType;
+using ArchiveValues::GuidOf;
+using ArchiveValues::ObjectByGuid;
+using ArchiveValues::ToPicture;
 
-constexpr std::int32_t kLessonType = 20;
-constexpr std::int32_t kSlideType = 25;
-constexpr std::int32_t kVariantType = 46;
-constexpr std::int32_t kPlacedObjectType = 58;
-constexpr std::int32_t kInfoObjectType = 13;
-constexpr std::int32_t kLinkType = 14;
+namespace {
 
 // The test storages by kind: YesNo 1, 1N 2, MN 3, InputTextSmall 4.
 const char* const kTestStorages[4] = {"LessonTestYNs", "LessonTest1Ns", "LessonTestMNs", "LessonTestSTs"};
 
 QByteArray Utf8(const QString& Text) { return Text.toUtf8(); }
-
-TTalSchoolPicture ToPicture(const QByteArray& Bytes) {
-  TTalSchoolPicture picture;
-  picture.length(static_cast<CORBA::ULong>(Bytes.size()));
-  std::copy(Bytes.begin(), Bytes.end(), picture.get_buffer());
-  return picture;
-}
-
-QString GuidOf(IBaseObject_ptr Object) {
-  const CORBA::String_var guid = Object->GetGUID();
-  return QString::fromUtf8(guid.in());
-}
-
-IBaseObject_ptr ObjectByGuid(const QString& Guid) {
-  if (Guid.isEmpty()) return IBaseObject::_nil();
-  return ServerRoot->GetObjectByGUID(Utf8(Guid).constData());
-}
 
 // The test made for a kind, as that kind's interface; a server that answers otherwise ends the read.
 template <class T>
