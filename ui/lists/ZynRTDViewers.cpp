@@ -193,7 +193,11 @@ void TZynRCThemeViewer::AddThemeList(QTreeWidgetItem* Parent, ICommonRThemeList_
   TThemeSeq_var seq = List->GetThemes();
   TCommonRThemeSeq themes;
   themes.reserve(seq->length());
-  for (CORBA::ULong i = 0; i < seq->length(); ++i) themes.push_back(ICommonRTheme::_narrow(seq[i]));
+  // A nil element, or one that is no catalogue theme, adds nothing (and is not asked its order).
+  for (CORBA::ULong i = 0; i < seq->length(); ++i) {
+    ICommonRTheme_var theme = ICommonRTheme::_narrow(seq[i]);
+    if (!CORBA::is_nil(theme)) themes.push_back(theme);
+  }
   SortRThemeList(themes);
   for (const ICommonRTheme_var& theme : themes) AddThemeNode(Parent, theme);
 }
