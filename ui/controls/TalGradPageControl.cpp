@@ -13,13 +13,17 @@ constexpr int kTextMargin = 8;
 
 TGradPagePalette GradPagePalette(int Palette) {
   switch (Palette) {
-    case 1: return {QColor(168, 140, 40), QColor(217, 197, 111)};
-    case 3: return {QColor(128, 150, 92), QColor(235, 245, 219)};
-    default: return {QColor(112, 128, 150), QColor(232, 236, 242)};
+    case 1:
+      return {QColor(168, 140, 40), QColor(217, 197, 111)};
+    case 3:
+      return {QColor(128, 150, 92), QColor(235, 245, 219)};
+    default:
+      return {QColor(112, 128, 150), QColor(232, 236, 242)};
   }
 }
 
-TTalGradTabBar::TTalGradTabBar(TTalTextPageControl* Control) : TTalTextTabBar(Control), pageControl_(Control) {}
+TTalGradTabBar::TTalGradTabBar(TTalTextPageControl* Control)
+    : TTalTextTabBar(Control), pageControl_(Control) {}
 
 void TTalGradTabBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -40,7 +44,8 @@ void TTalGradTabBar::paintEvent(QPaintEvent*) {
     font.setBold(current || font.bold());
     painter.setFont(font);
     painter.setPen(pageControl_->TextColor());
-    painter.drawText(box.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignVCenter | Qt::AlignLeft, tabText(i));
+    painter.drawText(box.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     tabText(i));
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/TalTextPageControl.h"
-
 #include <QColor>
+
+#include "controls/TalTextPageControl.h"
 
 // The colours of a page of the explorers' left page control. Palettes chosen for this program:
 //   0 (neutral)        first RGB(112,128,150), second RGB(232,236,242);

@@ -1,22 +1,19 @@
 #include "lists/ZynRTDViewers.h"
 
-#include "lists/DrawSelectedTreeNode.h"
-#include "lists/dmGridData.h"
-
-#include "grid/OV_RTTextPainter.h"
-
-#include "files/ZynMediaFilters.h"
-#include "session/ZynGlobalVariables.h"
-
 #include <QApplication>
-#include <QIcon>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QToolTip>
-
 #include <algorithm>
+
+#include "files/ZynMediaFilters.h"
+#include "grid/OV_RTTextPainter.h"
+#include "lists/DrawSelectedTreeNode.h"
+#include "lists/dmGridData.h"
+#include "session/ZynGlobalVariables.h"
 
 namespace {
 
@@ -34,7 +31,9 @@ bool HourglassShown() {
   return cursor && cursor->shape() == Qt::WaitCursor;
 }
 
-QColor FromBgr(std::uint32_t Bgr) { return QColor(int(Bgr & 0xFF), int((Bgr >> 8) & 0xFF), int((Bgr >> 16) & 0xFF)); }
+QColor FromBgr(std::uint32_t Bgr) {
+  return QColor(int(Bgr & 0xFF), int((Bgr >> 8) & 0xFF), int((Bgr >> 16) & 0xFF));
+}
 
 }  // namespace
 
@@ -97,7 +96,8 @@ TZynRCThemeNode::TZynRCThemeNode(std::unique_ptr<TZynRCRData> Data) : Data(std::
 
 class TZynRCThemeViewer::TDelegate : public TSelectedTreeNodeDelegate {
  public:
-  TDelegate(TZynRCThemeViewer* Tree, bool FullRow) : TSelectedTreeNodeDelegate(Tree, nullptr, FullRow), tree_(Tree) {}
+  TDelegate(TZynRCThemeViewer* Tree, bool FullRow)
+      : TSelectedTreeNodeDelegate(Tree, nullptr, FullRow), tree_(Tree) {}
 
   void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
     QTreeWidgetItem* node = tree_->itemFromIndex(Index);
@@ -152,11 +152,14 @@ void TZynRCThemeViewer::SetImages(const TDSImageList* Images) {
 }
 
 void TZynRCThemeViewer::SetFullRowSelect(bool Value) {
+  if (Value == FullRowSelect) return;
   FullRowSelect = Value;
-  // The delegate keeps its own copy; a new one takes the flag.
+  // The delegate keeps its own copy; a new one takes the flag and the old one goes.
+  TDelegate* old = delegate_;
   delegate_ = new TDelegate(this, Value);
   setItemDelegate(delegate_);
   delegate_->SetImages(images_);
+  delete old;
 }
 
 void TZynRCThemeViewer::SetDiscipline(ICommonRDiscipline_ptr Value) {
@@ -381,7 +384,8 @@ QRect TZynRCThemeViewer::NodeTextRect(QTreeWidgetItem* Node) const {
   }
   const QRect text = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
   const int width = option.fontMetrics.horizontalAdvance(option.text) + 6;
-  return QRect(text.left(), row.top(), std::min(width, std::max(0, row.right() - text.left() + 1)), row.height());
+  return QRect(text.left(), row.top(), std::min(width, std::max(0, row.right() - text.left() + 1)),
+               row.height());
 }
 
 void TZynRCThemeViewer::mouseReleaseEvent(QMouseEvent* Event) {
@@ -446,7 +450,8 @@ void TZynDSRCDisciplineRow::Paint() {
 
 ICommonRDiscipline_ptr TZynDSRCDisciplineRowEx::GetDiscipline() {
   if (!disciplineRead_) {
-    if (auto* data = dynamic_cast<TRDCRCDiscipline*>(Data)) discipline_ = ICommonRDiscipline::_duplicate(data->Discipline);
+    if (auto* data = dynamic_cast<TRDCRCDiscipline*>(Data))
+      discipline_ = ICommonRDiscipline::_duplicate(data->Discipline);
     disciplineRead_ = true;
   }
   return discipline_.in();
@@ -521,7 +526,8 @@ std::unique_ptr<TCommonDSRow> TZynDSRCDisciplineViewer::CreateRow(std::unique_pt
 
 ICommonRDiscipline_ptr TZynDSRCDisciplineViewer::GetSelectedDiscipline() {
   IBaseObject_var object;
-  if (!GetCurrentRow() || !GetCurrentObject(object) || CORBA::is_nil(object)) return ICommonRDiscipline::_nil();
+  if (!GetCurrentRow() || !GetCurrentObject(object) || CORBA::is_nil(object))
+    return ICommonRDiscipline::_nil();
   return ICommonRDiscipline::_narrow(object);
 }
 

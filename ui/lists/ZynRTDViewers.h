@@ -1,18 +1,16 @@
 #pragma once
 
-#include "lists/ZynDSBaseObjectList.h"
-
-#include <Varnel.hh>
-
 #include <QPointer>
 #include <QString>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
-
+#include <Varnel.hh>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "lists/ZynDSBaseObjectList.h"
 
 struct TDSImageList;
 class TSelectedTreeNodeDelegate;

@@ -1,18 +1,16 @@
 #include "viewers/ZynECViewer.h"
 
-#include "viewers/TalSchoolFramePosition.h"
-
-#include "controls/RTZMMPictureButton.h"
-#include "controls/WindowUpdate.h"
-
-#include "ZynModules.h"
-
 #include <QBitmap>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+
+#include "ZynModules.h"
+#include "controls/RTZMMPictureButton.h"
+#include "controls/WindowUpdate.h"
+#include "viewers/TalSchoolFramePosition.h"
 
 namespace {
 
@@ -67,9 +65,9 @@ void TZynECViewer::SetState(std::uint8_t Value) {
   } else {
     const bool expanded = state_ == 1;
     setFixedHeight(expanded ? ExpandedHeight : CollapsedHeight);
-    for (QWidget* child : {static_cast<QWidget*>(frame_), static_cast<QWidget*>(name_),
-                           static_cast<QWidget*>(captionTitle_), static_cast<QWidget*>(caption_),
-                           static_cast<QWidget*>(button_)})
+    for (QWidget* child :
+         {static_cast<QWidget*>(frame_), static_cast<QWidget*>(name_), static_cast<QWidget*>(captionTitle_),
+          static_cast<QWidget*>(caption_), static_cast<QWidget*>(button_)})
       child->setVisible(expanded);
     // The caption's title shows only beside a caption.
     if (expanded) captionTitle_->setVisible(!caption_->text().trimmed().isEmpty());

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <Varnel.hh>
-
 #include <QColor>
 #include <QWidget>
-
+#include <Varnel.hh>
 #include <cstdint>
 #include <functional>
 

@@ -1,11 +1,11 @@
 // The explorers' left page control: the palettes its pages take and the tabs painted from them.
-#include "controls/TalGradPageControl.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+
+#include "controls/TalGradPageControl.h"
 
 namespace {
 

@@ -1,24 +1,21 @@
 // The catalogue's discipline lists and theme trees against the development server's demo
 // catalogue: order, lazy loading, marks, going to a path, the click rule and the media list's
 // groups.
-#include "ListsTestSupport.h"
-
-#include "lists/DrawSelectedTreeNode.h"
-#include "lists/ZynRTDViewers.h"
-
-#include "DevControl.h"
-#include "DevServer.h"
-#include "Orb.h"
-#include "ServerSuite.h"
-#include "session/ZynGlobalVariables.h"
-
 #include <gtest/gtest.h>
 
 #include <QTest>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "DevControl.h"
+#include "DevServer.h"
+#include "ListsTestSupport.h"
+#include "Orb.h"
+#include "ServerSuite.h"
+#include "lists/DrawSelectedTreeNode.h"
+#include "lists/ZynRTDViewers.h"
+#include "session/ZynGlobalVariables.h"
 
 namespace {
 
@@ -156,11 +153,11 @@ TEST_F(RubricatorTest, ThemesWithContentAreMarkedUnderEachTreesMode) {
 
 TEST_F(RubricatorTest, GoingToAPathSelectsTheDeepestMatchAndAnnouncesIt) {
   const ICommonRDiscipline_var maths = Discipline(1, "Математика");
-  const ICommonRTheme_var algebra = ICommonRTheme::_narrow(
-      IBaseObject_var(ICommonRThemeList_var(maths->GetThemes())->GetItem(2)));
+  const ICommonRTheme_var algebra =
+      ICommonRTheme::_narrow(IBaseObject_var(ICommonRThemeList_var(maths->GetThemes())->GetItem(2)));
   ASSERT_EQ(CORBA::String_var(algebra->GetName()).in(), std::string("Алгебра"));
-  const ICommonRTheme_var equations = ICommonRTheme::_narrow(
-      IBaseObject_var(IBriefCaseList_var(algebra->GetSubThemes())->GetItem(1)));
+  const ICommonRTheme_var equations =
+      ICommonRTheme::_narrow(IBaseObject_var(IBriefCaseList_var(algebra->GetSubThemes())->GetItem(1)));
   ASSERT_EQ(CORBA::String_var(equations->GetName()).in(), std::string("Уравнения"));
   // A theme of another discipline is found nowhere in this tree.
   const ICommonRTheme_var foreign = ICommonRTheme::_narrow(
@@ -225,6 +222,14 @@ TEST_F(RubricatorTest, OnlyAClickOnTheSelectedNodesTextAnnouncesIt) {
   EXPECT_TRUE(fired_.empty());
   EXPECT_TRUE(numbers->isExpanded());  // the expander click opened it
   EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{numbers});
+
+  // With the whole row selecting, a click beside the text selects but still announces nothing.
+  tree->SetFullRowSelect(true);
+  const QRect besideGeometry = tree->NodeTextRect(geometry);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                    QPoint(besideGeometry.right() + 30, besideGeometry.center().y()));
+  EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{geometry});
+  EXPECT_TRUE(fired_.empty());
 }
 
 TEST_F(RubricatorTest, ANodeExpandingDoesNotTakeTheSelection) {
@@ -248,8 +253,8 @@ TEST_F(RubricatorTest, DisciplineListsSortByLowerCasedNameAndLoadOnce) {
   EXPECT_TRUE(CORBA::is_nil(ICommonRDiscipline_var(list->GetSelectedDiscipline())));
   list->Refresh();
   EXPECT_TRUE(list->IsLoaded);
-  EXPECT_EQ(NamesOf(*list), (QStringList{"Биология", "География", "История России", "Литература", "Математика",
-                                         "Русский язык", "Физика"}));
+  EXPECT_EQ(NamesOf(*list), (QStringList{"Биология", "География", "История России", "Литература",
+                                         "Математика", "Русский язык", "Физика"}));
   list->SetCurrentRow(list->GetRow(4));
   EXPECT_EQ(CORBA::String_var(ICommonRDiscipline_var(list->GetSelectedDiscipline())->GetName()).in(),
             std::string("Математика"));
@@ -262,9 +267,9 @@ TEST_F(RubricatorTest, TheMediaListShowsTwoGroupsAndTintsTheSecondToTheBottom) {
   auto list = MakeGrid<TZynDSRIODisciplineViewerEx>();
   list->SetBounds(0, 0, 300, 400);
   list->Refresh();
-  EXPECT_EQ(NamesOf(*list), (QStringList{"Информационные объекты", "Изобразительное искусство", "Музыка",
-                                         "Окружающий мир", "Электронные учебные модули", "Природоведение",
-                                         "Химия. 8 класс"}));
+  EXPECT_EQ(NamesOf(*list),
+            (QStringList{"Информационные объекты", "Изобразительное искусство", "Музыка", "Окружающий мир",
+                         "Электронные учебные модули", "Природоведение", "Химия. 8 класс"}));
   EXPECT_EQ(list->SecondGroupIndex, 4);
   EXPECT_EQ(list->GroupColor, 0xCFF1E4u);
 

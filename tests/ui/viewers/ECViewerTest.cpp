@@ -1,17 +1,15 @@
 // The explorers' information-object strip against the development server: an object shown once,
 // the caption's title only beside a caption, the two visible states and their toggle.
-#include "ViewerTestServer.h"
-
-#include "TalSchoolFramePosition.h"
-#include "ZynECViewer.h"
-
-#include "RTZMMPictureButton.h"
-#include "ZynGlobalVariables.h"
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include "RTZMMPictureButton.h"
+#include "TalSchoolFramePosition.h"
+#include "ViewerTestServer.h"
+#include "ZynECViewer.h"
+#include "ZynGlobalVariables.h"
 
 namespace {
 
@@ -64,7 +62,8 @@ TEST_F(ECViewerTest, StatesSetTheHeightTheChildrenAndTheTogglesPictureAndHint) {
     const char* hint;
     int picture;
   };
-  const TCase cases[] = {{2, true, 14, "Показать", 5404}, {1, true, 120, "Скрыть", 5405}, {0, false, 0, "", 0}};
+  const TCase cases[] = {
+      {2, true, 14, "Показать", 5404}, {1, true, 120, "Скрыть", 5405}, {0, false, 0, "", 0}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(int(c.state));
     const int before = changes;
@@ -78,10 +77,10 @@ TEST_F(ECViewerTest, StatesSetTheHeightTheChildrenAndTheTogglesPictureAndHint) {
     EXPECT_FALSE(strip->ToggleImage()->pixmap().isNull());
     EXPECT_EQ(strip->ToggleImage()->pixmap().size(), LoadResourcePicture(c.picture).size());
     const bool expanded = c.state == 1;
-    for (QWidget* child : {static_cast<QWidget*>(strip->FrameViewer()), static_cast<QWidget*>(strip->NameLabel()),
-                           static_cast<QWidget*>(strip->CaptionLabel()),
-                           static_cast<QWidget*>(strip->CaptionTitleLabel()),
-                           static_cast<QWidget*>(strip->FullScreenButton())})
+    for (QWidget* child :
+         {static_cast<QWidget*>(strip->FrameViewer()), static_cast<QWidget*>(strip->NameLabel()),
+          static_cast<QWidget*>(strip->CaptionLabel()), static_cast<QWidget*>(strip->CaptionTitleLabel()),
+          static_cast<QWidget*>(strip->FullScreenButton())})
       EXPECT_EQ(child->isVisible(), expanded);
     EXPECT_TRUE(strip->ToggleImage()->isVisible());
     // The toggle sits 1 pixel inside the right edge, 8 wide.
