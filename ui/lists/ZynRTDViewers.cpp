@@ -405,13 +405,17 @@ void TZynRCThemeViewer::mouseMoveEvent(QMouseEvent* Event) {
   if (HourglassShown()) return;
   QTreeWidgetItem* node = itemAt(Event->position().toPoint());
   if (node && IsNodeMarked(node)) setToolTip(QStringLiteral("Просмотр уроков по теме"));
+  if (toolTip().isEmpty() && QToolTip::isVisible()) QToolTip::hideText();
 }
 
 bool TZynRCThemeViewer::viewportEvent(QEvent* Event) {
   // The hint follows the mouse from node to node; an empty hint leaves the request as it came.
   if (Event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
     const auto* help = static_cast<QHelpEvent*>(Event);
-    QToolTip::showText(help->globalPos(), toolTip(), viewport(), QRect(help->pos(), QSize(1, 1)), 1);
+    // Shown at once, kept while the mouse stays on the node's row; the next node shows its own.
+    QTreeWidgetItem* node = itemAt(help->pos());
+    const QRect area = node ? visualItemRect(node) : QRect(help->pos(), QSize(1, 1));
+    QToolTip::showText(help->globalPos(), toolTip(), viewport(), area);
     return true;
   }
   return QTreeWidget::viewportEvent(Event);

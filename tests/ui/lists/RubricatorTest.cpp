@@ -232,6 +232,23 @@ TEST_F(RubricatorTest, OnlyAClickOnTheSelectedNodesTextAnnouncesIt) {
   EXPECT_TRUE(fired_.empty());
 }
 
+TEST_F(RubricatorTest, TheHintNamesMarkedThemesOnlyAndNotUnderTheHourglass) {
+  auto tree = Tree();
+  tree->SetDiscipline(Discipline(1, "Математика"));
+  tree->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(tree.get()));
+  const QPoint marked = tree->NodeTextRect(Find(*tree, "Геометрия")).center();
+  const QPoint plain = tree->NodeTextRect(Find(*tree, "Числа")).center();
+  QTest::mouseMove(tree->viewport(), marked);
+  EXPECT_EQ(tree->toolTip(), "Просмотр уроков по теме");
+  QTest::mouseMove(tree->viewport(), plain);
+  EXPECT_TRUE(tree->toolTip().isEmpty());
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QTest::mouseMove(tree->viewport(), marked);
+  QApplication::restoreOverrideCursor();
+  EXPECT_TRUE(tree->toolTip().isEmpty());
+}
+
 TEST_F(RubricatorTest, ANodeExpandingDoesNotTakeTheSelection) {
   auto tree = Tree();
   tree->SetDiscipline(Discipline(1, "Математика"));
