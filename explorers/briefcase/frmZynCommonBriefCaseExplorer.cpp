@@ -7,6 +7,7 @@
 
 #include "ZynCommandRequest.h"
 #include "ZynModules.h"
+#include "dtmdlZynSkinData.h"
 #include "files/ZynMediaFilters.h"
 #include "session/ZynGlobalVariables.h"
 #include "session/ZynIntfConversions.h"
@@ -152,11 +153,7 @@ TfrmZynCommonBriefCaseExplorer::TfrmZynCommonBriefCaseExplorer(QWidget* Owner)
   VScrollBarCLMTreeView->setObjectName(QStringLiteral("VScrollBarCLMTreeView"));
   VScrollBarCRMTreeView->setObjectName(QStringLiteral("VScrollBarCRMTreeView"));
   for (QLabel* label : {lbRLThemeCaption, lbRMThemeCaption}) {
-    QFont font(QStringLiteral("Microsoft Sans Serif"));
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(42, 99, 158));
-    label->setPalette(palette);
+    SetStandardFont(label, 8, 0, 0x9E632A, QStringLiteral("Microsoft Sans Serif"));
     label->setAttribute(Qt::WA_TranslucentBackground);
   }
   lbRLThemeCaption->setObjectName(QStringLiteral("lbRLThemeCaption"));
@@ -226,11 +223,11 @@ void TfrmZynCommonBriefCaseExplorer::CreateLeftPages() {
   auto* pages = new TTalGradPageControl(pnlLeft, 0);
   leftPages_ = pages;
   pages->setObjectName(QStringLiteral("LeftPages"));
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPointSize(9);
-  font.setBold(true);
-  pages->setFont(font);
+  SetStandardFont(pages, 9, fsBold, 0x464646, QStringLiteral("MS Sans Serif"));
   pages->SetTextColor(QColor(70, 70, 70));
+  // Tabs as wide as their texts: both pages' tabs fit the panel's width.
+  pages->SetTabWidth(0);
+  const QFont font = pages->font();
   LeftPanelResize();
   pages->show();
   if (HasBriefCasePage()) {
@@ -482,13 +479,7 @@ void TfrmZynCommonBriefCaseExplorer::CreateLessonListPage() {
   delete pnlRLContentViewer.data();
   lbRLThemeCaption->setParent(panel);
   lbRLThemeCaption->move(2, 6);
-  QFont font = lbRLThemeCaption->font();
-  font.setPointSize(10);
-  font.setBold(true);
-  lbRLThemeCaption->setFont(font);
-  QPalette palette = lbRLThemeCaption->palette();
-  palette.setColor(QPalette::WindowText, ThemeCaptionColor);
-  lbRLThemeCaption->setPalette(palette);
+  SetStandardFont(lbRLThemeCaption, 10, fsBold, Bgr(ThemeCaptionColor), lbRLThemeCaption->font().family());
   lbRLThemeCaption->show();
   auto* toolbar = new TZynDSExplorerToolbar(panel);
   lessonToolbar_ = toolbar;
@@ -525,13 +516,7 @@ void TfrmZynCommonBriefCaseExplorer::CreateMediaListPage() {
   delete pnlRMContentViewer.data();
   lbRMThemeCaption->setParent(panel);
   lbRMThemeCaption->move(2, 6);
-  QFont font = lbRMThemeCaption->font();
-  font.setPointSize(10);
-  font.setBold(true);
-  lbRMThemeCaption->setFont(font);
-  QPalette palette = lbRMThemeCaption->palette();
-  palette.setColor(QPalette::WindowText, ThemeCaptionColor);
-  lbRMThemeCaption->setPalette(palette);
+  SetStandardFont(lbRMThemeCaption, 10, fsBold, Bgr(ThemeCaptionColor), lbRMThemeCaption->font().family());
   lbRMThemeCaption->show();
   auto* toolbar = new TZynDSExplorerToolbar(panel);
   mediaToolbar_ = toolbar;
