@@ -497,12 +497,13 @@ void TfrmZynCommonBriefCaseExplorer::CreateLessonListPage() {
   grid->ShowProjectorCell = true;
   grid->OnRowChanged = [this](TCommonDSRow* Row) { RowSelected(Row); };
   toolbar->SetGrid(grid);
-  new TOnResize(panel, [toolbar, shape, grid, this](QWidget* Panel) {
+  // The grid may be freed before its panel.
+  new TOnResize(panel, [toolbar, shape, held = QPointer<TZynDSExplorerGrid>(grid), this](QWidget* Panel) {
     const int w = Panel->width(), h = Panel->height();
     lbRLThemeCaption->resize(std::max(0, w - 4), 22);
     toolbar->setGeometry(1, 30, std::max(0, w - 2), 30);
     shape->setGeometry(0, 29, w, std::max(0, h - 29));
-    grid->setGeometry(1, 60, std::max(0, w - 2), std::max(0, h - 61));
+    if (held) held->setGeometry(1, 60, std::max(0, w - 2), std::max(0, h - 61));
   });
   shape->lower();
   grid->show();
@@ -547,7 +548,9 @@ void TfrmZynCommonBriefCaseExplorer::CreateMediaListPage() {
     mediaViewer_ = strip;
     strip->SetState(0);
   }
-  (new TZynStripPlacer(white, mediaViewer_, [grid]() -> QWidget* { return grid; }))->Place();
+  (new TZynStripPlacer(white, mediaViewer_,
+                       [held = QPointer<TZynDSExplorerGrid>(grid)]() -> QWidget* { return held.data(); }))
+      ->Place();
   new TOnResize(panel, [toolbar, shape, white, this](QWidget* Panel) {
     const int w = Panel->width(), h = Panel->height();
     lbRMThemeCaption->resize(std::max(0, w - 4), 22);
@@ -562,11 +565,13 @@ void TfrmZynCommonBriefCaseExplorer::CreateMediaListPage() {
 
 void TfrmZynCommonBriefCaseExplorer::FreeLessonListPage() {
   if (FormDestroying() || !lessonListGrid_) return;
+  if (lessonToolbar_) lessonToolbar_->Grid = nullptr;
   delete lessonListGrid_.data();
 }
 
 void TfrmZynCommonBriefCaseExplorer::FreeMediaListPage() {
   if (FormDestroying()) return;
+  if (mediaToolbar_) mediaToolbar_->Grid = nullptr;
   delete mediaListGrid_.data();
   delete mediaViewer_.data();
 }

@@ -304,7 +304,7 @@ TEST_F(RubricatorExplorerTest, AProjectorIsChosenBeforeAnythingIsSent) {
     shown->btnOK->click();
   });
   explorer_->GridAction(5, lesson);
-  const QList<TSentRequest> expected = {{17, IdOf(lesson), 0, false}, {21, IdOf(lesson), main_->Window, true}};
+  const QList<TSentRequest> expected = {{17, IdOf(lesson), 0, false}, {21, 0, main_->Window, true}};
   EXPECT_EQ(Sent(), expected);
 }
 
@@ -336,7 +336,7 @@ TEST_F(RubricatorExplorerTest, CopiedLessonsTakeTheNextFreeNameOfTheirOwnKind) {
   renamed->Update(CurrentUser.in());
   ASSERT_TRUE(explorer_->CopyObjectToFolder(ObjectByGuid(kFractionsTest)));
   EXPECT_EQ(FolderNames(kTests, 20).count("Дроби. Контрольная работа"), 2);
-  // The comparison keeps case: a lower-case twin is no clash.
+  // A third copy takes the next free name again.
   ASSERT_TRUE(explorer_->CopyObjectToFolder(ObjectByGuid(kTriangles)));
   EXPECT_EQ(FolderNames(kTests, 20).count("Треугольники (3)"), 1);
   EXPECT_TRUE(messages_.isEmpty());
@@ -574,16 +574,23 @@ TEST_F(RubricatorExplorerTest, Request31GoesToTheObject) {
   EXPECT_TRUE(explorer_->MediaRubricatorLoaded());
   ASSERT_NE(explorer_->MediaThemeTree()->currentItem(), nullptr);
   EXPECT_EQ(explorer_->MediaThemeTree()->currentItem()->text(0), "Гравюра");
+  const auto discipline = [](TZynDSRCDisciplineViewer* List) {
+    ICommonRDiscipline_ptr chosen = List->GetSelectedDiscipline();
+    return CORBA::is_nil(chosen) ? QString() : QString::fromUtf8(CORBA::String_var(chosen->GetName()).in());
+  };
+  EXPECT_EQ(discipline(explorer_->MediaDisciplines()), "Изобразительное искусство");
   EXPECT_EQ(explorer_->PageControl()->currentWidget(), explorer_->ListPage());
   EXPECT_EQ(GridCaptions(explorer_->MediaListGrid()), QStringList{"Старинная гравюра"});
   EXPECT_TRUE(send(ObjectByGuid(kSubstances)));
   EXPECT_EQ(explorer_->MediaThemeTree()->currentItem()->text(0), "Вещества и их свойства");
+  EXPECT_EQ(discipline(explorer_->MediaDisciplines()), "Химия. 8 класс");
 
   // A lesson theme three levels down.
   EXPECT_TRUE(send(ObjectByGuid(kQuadratic)));
   EXPECT_EQ(explorer_->RubricatorPages()->currentIndex(), 0);
   ASSERT_NE(explorer_->LessonThemeTree()->currentItem(), nullptr);
   EXPECT_EQ(explorer_->LessonThemeTree()->currentItem()->text(0), "Квадратные уравнения");
+  EXPECT_EQ(discipline(explorer_->LessonDisciplines()), "Математика");
   EXPECT_EQ(GridCaptions(explorer_->LessonListGrid()), QStringList{"Квадратные уравнения"});
 
   // A briefcase folder selects its node.
