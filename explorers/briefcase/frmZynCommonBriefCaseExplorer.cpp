@@ -265,12 +265,13 @@ void TfrmZynCommonBriefCaseExplorer::CreateRubricatorPages() {
   if (!leftPages_) return;
   TTalTextPage* page = leftPages_->AddPage(QStringLiteral("Рубрикатор"));
   leftPages_->UpdatePageColorPalette(page, 3);
+  // The page takes the designed panel's place, with or without the inner pages.
+  pnlTalRubricator->hide();
   if (HasLessonRubricator() || HasMediaRubricator()) {
     auto* inner = new TTalTextPageControl(nullptr);
     rubricatorPages_ = inner;
     inner->setObjectName(QStringLiteral("RubricatorPages"));
     page->SetControl(inner);
-    pnlTalRubricator->hide();
     inner->Mode = 0;
     Fill(inner, PageSecond);
     QFont font = inner->font();

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -433,7 +434,9 @@ TEST_F(RubricatorExplorerTest, LeftPagesFollowTheSwitches) {
   EXPECT_EQ(left->PageColorPalette(left->Page(0)), 1);
   EXPECT_EQ(left->Page(1)->Caption(), "Рубрикатор");
   EXPECT_EQ(left->PageColorPalette(left->Page(1)), 3);
-  EXPECT_TRUE(explorer_->Tree()->isAncestorOf(explorer_->Tree()) || left->Page(0)->isAncestorOf(explorer_->Tree()));
+  // The folder tree moved onto the briefcase page with its scroll bars.
+  EXPECT_TRUE(left->Page(0)->isAncestorOf(explorer_->Tree()));
+  EXPECT_TRUE(left->Page(0)->isAncestorOf(explorer_->VSBarTreeView.data()));
   EXPECT_FALSE(explorer_->pnlTreeConteiner->isVisibleTo(explorer_.get()));
   TTalTextPageControl* inner = explorer_->RubricatorPages();
   ASSERT_NE(inner, nullptr);
@@ -460,6 +463,7 @@ TEST_F(RubricatorExplorerTest, AllSwitchesOffLeaveOneRubricatorPage) {
   ASSERT_EQ(left->PageCount(), 1);
   EXPECT_EQ(left->Page(0)->Caption(), "Рубрикатор");
   EXPECT_EQ(explorer_->RubricatorPages(), nullptr);
+  EXPECT_FALSE(explorer_->pnlTalRubricator->isVisibleTo(explorer_.get()));
   EXPECT_EQ(explorer_->LessonDisciplines(), nullptr);
   EXPECT_EQ(explorer_->MediaDisciplines(), nullptr);
 }
