@@ -78,3 +78,5 @@ void TNameCreator::SetAnsiLowerCase(bool Value) {
 int TNameCreator::Compare(int I, int J) { return CompareNames(Names[I], Names[J]); }
 
 void TNameCreator::Swap(int I, int J) { Names.swapItemsAt(I, J); }
+
+QString AddRDQuotes(const QString& Text) { return QStringLiteral("«") + Text + QStringLiteral("»"); }

@@ -49,3 +49,6 @@ class TNameCreator : public TQuickSort {
 
 // CompareText: the Latin letters A to Z compare without case, every other character by its code.
 int CompareTextLatin(const QString& A, const QString& B);
+
+// Text in the quotation marks of Russian messages: «Text».
+QString AddRDQuotes(const QString& Text);

@@ -1,4 +1,5 @@
 // IBaseObject and IBaseObjectList.
+#include <algorithm>
 #include <memory>
 
 #include "FolderCopy.h"
@@ -233,5 +234,12 @@ void RegisterBaseObjectHandlers(TServantHandlers& h) {
     const auto items = call.state.store.GetAs<TObjectIdList>(call.self, "Items").ids;
     if (index < 0 || static_cast<std::size_t>(index) >= items.size()) RefuseParam();
     return MakeRef<IBaseObject>(Refs(call), items[static_cast<std::size_t>(index)]);
+  };
+  h.IBaseObjectList_IndexOf = [](const TCall& call, IBaseObject_ptr item) -> CORBA::Long {
+    const std::int32_t id = IdOf(call, item);
+    if (id == 0) return -1;
+    const auto items = call.state.store.GetAs<TObjectIdList>(call.self, "Items").ids;
+    const auto found = std::find(items.begin(), items.end(), id);
+    return found == items.end() ? -1 : static_cast<CORBA::Long>(found - items.begin());
   };
 }
