@@ -9,6 +9,9 @@
 #include "ZynServerFiles.h"
 
 #include <QDateTime>
+#include <QFileInfo>
+
+#include <exception>
 
 bool StoreTheoryResult(IUser_ptr User, IPDELessonsTheme_ptr Course, IPDELesson_ptr Lesson, std::int32_t Mark) {
   if (CORBA::is_nil(ServerRoot)) return false;
@@ -116,4 +119,25 @@ void HandleExerciseCommand(const TExerciseContext& Context, TExerciseHost& Host,
     case TFlashCommand::None:
       break;
   }
+}
+
+bool FetchSlideNarration(CORBA::Object_ptr Item, QString& OutPath) {
+  OutPath.clear();
+  ILessonSlide_var slide;
+  if (!IntfTo<ILessonSlide>(Item, slide)) return false;
+  QString local;
+  try {
+    const IInfoObject_var media = slide->GetMediaInfoObject();
+    if (CORBA::is_nil(media)) return false;
+    const QString file = QString::fromUtf8(CORBA::String_var(media->GetMediaFile()).in());
+    if (file.isEmpty()) return false;
+    FetchMediaFile(file, QString(), 0, local);
+  } catch (const CORBA::Exception&) {
+    return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (!QFileInfo(local).isFile() || IsNotFoundStubFile(local)) return false;
+  OutPath = local;
+  return true;
 }

@@ -46,3 +46,8 @@ struct TExerciseContext {
 // is refused: the movie gets an empty path, nothing is stored.
 void HandleExerciseCommand(const TExerciseContext& Context, TExerciseHost& Host, const QString& Command,
                            const QString& Args);
+
+// The narration of a lesson item: the local copy of the media file of a slide's media information
+// object. False (and OutPath empty) for an item that is no slide, a slide without narration, and a
+// file that cannot be fetched or is the server's not-found answer.
+bool FetchSlideNarration(CORBA::Object_ptr Item, QString& OutPath);

@@ -169,4 +169,22 @@ TEST_F(PDEResultsTest, ExerciseCommandsStoreResultsAndTheUsersDataFiles) {
   EXPECT_EQ(QDir(server_->filesDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
+TEST_F(PDEResultsTest, ASlidesNarrationIsFetchedUnlessItIsMissingOnTheServer) {
+  TBaseObjectSeq_var lessons = Course(kReadingCourse)->GetObjectsOfType(73);
+  ASSERT_GE(lessons->length(), 2u);
+  TLessonItemSeq_var slides = IPDELesson::_narrow(lessons[1].in())->GetLessonItemSeq();
+  TLessonItemSeq_var tests = IPDELesson::_narrow(lessons[0].in())->GetLessonItemSeq();
+  ASSERT_EQ(slides->length(), 2u);
+  ASSERT_GE(tests->length(), 1u);
+  QString path;
+  ASSERT_TRUE(FetchSlideNarration(slides[0].in(), path));
+  QFile sound(path);
+  ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(sound.read(4) == "RIFF");
+  EXPECT_FALSE(FetchSlideNarration(slides[1].in(), path));  // the file is missing on the server
+  EXPECT_TRUE(path.isEmpty());
+  EXPECT_FALSE(FetchSlideNarration(tests[0].in(), path));  // a test has no narration
+  EXPECT_FALSE(FetchSlideNarration(CORBA::Object::_nil(), path));
+}
+
 }  // namespace
