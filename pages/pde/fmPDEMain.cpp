@@ -314,6 +314,9 @@ bool TfrmPersonalDevelopment::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == pnlLessonContainer || Watched == pnlPracticumContainer || Watched == pnlMarkBookContainer)
       LayoutContentPanel(static_cast<QWidget*>(Watched));
     else if (Watched == pnlMarkBookToolBar) {
+      // Sized by their texts in the style they are shown with.
+      rbTheory->resize(rbTheory->sizeHint());
+      rbPracticum->resize(rbPracticum->sizeHint());
       const int w = rbTheory->width() + rbPracticum->width();
       const int left = (pnlMarkBookToolBar->width() - w) / 2;
       const int top = (pnlMarkBookToolBar->height() - rbTheory->height()) / 2;

@@ -518,25 +518,39 @@ void TfrmZynPDEPlayer::pnlNavFirstPanelResize() {
     ShowAnswersCheckBox->move(x, (h - ShowAnswersCheckBox->height()) / 2);
     x = ShowAnswersCheckBox->geometry().right() + 1 + kGap;
   }
-  // "Выбор занятия:" and its buttons, then "Управление занятием:" and its buttons, the item
-  // number and the menu; the answer and switch buttons keep their places at the right.
-  auto place = [&](QWidget* w, int gap) {
-    w->move(x, (h - w->height()) / 2);
-    x += w->width() + gap;
+  // From the right: the switch button (the base's), the answer, the menu and the item number.
+  int right = btnHideNavControls->geometry().left() - kGap;
+  auto placeRight = [&](QWidget* w) {
+    right -= w->width();
+    w->move(right, (h - w->height()) / 2);
+    right -= kGap;
   };
-  x += kGap;
-  place(lblSelectLesson, 4);
-  place(rtzbtnSelectLesson, 2);
-  place(rtzbtnPreviousLesson, 2);
-  place(rtzbtnNextLesson, 3 * kGap);
-  place(lblPDELessonControl, 4);
-  place(rtzbtnBackToStart, 2);
-  place(rtzbtnPrevious, 2);
-  place(rtzbtnNext, 2);
-  place(rtzbtnLessonStructure, 2 * kGap);
-  place(edtLINumber, kGap);
-  place(rtzbtnMenu, kGap);
-  if (btnAnswer && btnAnswer->parentWidget() == pnlNavFirstPanel) btnAnswer->move(x, (h - btnAnswer->height()) / 2);
+  if (btnAnswer && btnAnswer->parentWidget() == pnlNavFirstPanel) placeRight(btnAnswer);
+  placeRight(rtzbtnMenu);
+  placeRight(edtLINumber);
+  // From the left: "Выбор занятия:" and its buttons, then "Управление занятием:" and its
+  // buttons; the two captions give way when the bar is too narrow for them.
+  const int start = x;
+  auto layOut = [&](bool Captions) {
+    x = start;
+    auto place = [&](QWidget* w, int gap) {
+      w->move(x, (h - w->height()) / 2);
+      x += w->width() + gap;
+    };
+    lblSelectLesson->setVisible(Captions);
+    lblPDELessonControl->setVisible(Captions);
+    if (Captions) place(lblSelectLesson, 4);
+    place(rtzbtnSelectLesson, 2);
+    place(rtzbtnPreviousLesson, 2);
+    place(rtzbtnNextLesson, 2 * kGap);
+    if (Captions) place(lblPDELessonControl, 4);
+    place(rtzbtnBackToStart, 2);
+    place(rtzbtnPrevious, 2);
+    place(rtzbtnNext, 2);
+    place(rtzbtnLessonStructure, 0);
+    return x <= right;
+  };
+  if (!layOut(true)) layOut(false);
   for (QWidget* w : {static_cast<QWidget*>(btnDinamic), static_cast<QWidget*>(rtzbtnBooks)}) w->raise();
 }
 
