@@ -158,7 +158,10 @@ TRDCPDETheme::TRDCPDETheme(ITheme_ptr Value) : TRDCBaseObject(0, QString()), The
 
 void TRDCPDETheme::GetName(QString& Result) { Result = Name; }
 
-TZynPDEThemeList::TZynPDEThemeList(QWidget* Owner) : TZynDSImageBaseObjectList(Owner) {}
+TZynPDEThemeList::TZynPDEThemeList(QWidget* Owner) : TZynDSImageBaseObjectList(Owner) {
+  // The courses are chosen here, never renamed.
+  OnCanEdit = [](TEditableTextDSCell*, bool& Allow) { Allow = false; };
+}
 
 void TZynPDEThemeList::LoadIconBitmap() { IconBitmap = LoadResourcePicture(QStringLiteral("PDEThemeIcon")); }
 
