@@ -375,13 +375,7 @@ void TfrmPersonalDevelopment::ResetCourseState() {
 
 void TfrmPersonalDevelopment::ContentPageChanged() {
   SetActivePage(ContentPageControl->currentIndex());
-  if (auto* page = qobject_cast<TfmPDEMain*>(window())) page->RegisterHelpContext();
-  else if (parentWidget())
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-      if (auto* owner = qobject_cast<TfmPDEMain*>(w)) {
-        owner->RegisterHelpContext();
-        break;
-      }
+  if (OnPageChanged) OnPageChanged();
 }
 
 void TfrmPersonalDevelopment::SetActivePage(int Index) {
@@ -557,6 +551,8 @@ void TfmPDEMain::FormCreate() {
   layout->addWidget(form);
   form->show();
   form->SetSkinData(GetSkinData());
+  // The sheet moves into the main window's page control: the form reaches its page this way.
+  form->OnPageChanged = [this] { RegisterHelpContext(); };
 }
 
 void TfmPDEMain::AfterConstruction() { TfrmZynARMPSForm::AfterConstruction(); }

@@ -104,6 +104,8 @@ class TfrmPersonalDevelopment : public TfrmTalForm {
   bool DiaryPracticum = false;
   bool TheoryLoaded = false;
   const TZynSkinData* SkinData = nullptr;
+  // After a content page change: the page registers its help context again.
+  std::function<void()> OnPageChanged;
 
   // Per practicum kind 1..7 (index 0 unused): the chart maker, the chart and its sheet.
   struct TChartEntry {

@@ -16,6 +16,7 @@
 #include "TalTextPageControl.h"
 #include "ZynPDEPageRules.h"
 #include "ZynARMControls.h"
+#include "ZynHelp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,6 +88,7 @@ TEST_F(PDEPageTest, CoursesInServerOrderAndTheFirstOneOpened) {
   EXPECT_EQ(page_->GetHelpContext(), 9920);
   form->ContentPageControl->setCurrentIndex(1);
   EXPECT_EQ(page_->GetHelpContext(), 9930);
+  EXPECT_EQ(CurrentHelpContext, 9930);  // registered again by the page change
 }
 
 TEST_F(PDEPageTest, RowsSortByLowerCasedCaption) {

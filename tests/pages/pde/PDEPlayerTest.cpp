@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -241,6 +242,68 @@ TEST_F(PDEPlayerTest, TheCompanionProgramStartsInItsFolderWithTheLessonNumber) {
   QFile recorded(record);
   ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
   EXPECT_EQ(QString::fromUtf8(recorded.readAll()), QDir(folder.path()).canonicalPath() + "|1|\\Ln3");
+}
+
+TEST_F(PDEPlayerTest, WithoutACourseTheContainersDefaultCourseIsTakenAndTheLessonCleared) {
+  Open("student1");
+  TfrmZynPDEPlayer* player = Show(kMusicCourse, 0, true);
+  player->SetLessonUpdate(false);
+  player->CourseContainer = IBriefCaseList::_nil();
+  player->SetCourse(ITheme::_nil());
+  EXPECT_TRUE(player->rtzbtnBooks->isHidden());
+  player->CurrentLesson = LessonOf(kMusicCourse, 1);
+  player->SetLessonUpdate(true);
+  ASSERT_FALSE(CORBA::is_nil(player->CourseContainer));
+  EXPECT_EQ(player->CurrentCourse->GetID(), Course(kReadingCourse)->GetID());  // the demo's default
+  EXPECT_TRUE(CORBA::is_nil(player->CurrentLesson));
+  EXPECT_EQ(player->CourseLessons->length(), Lessons(kReadingCourse)->length());
+  // The lesson shown stays the music one until another is chosen.
+  EXPECT_EQ(player->Lesson->GetID(), LessonOf(kMusicCourse, 0)->GetID());
+}
+
+TEST_F(PDEPlayerTest, PickingFirstOpensThePickerAndModalFreesTheWindow) {
+  Open("student1");
+  bool picked = false;
+  WhenModal<TfrmSelectPDELesson>([&](TfrmSelectPDELesson* Dialog) {
+    QTreeWidget* tree = Dialog->tvLessonTree;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+      if (tree->topLevelItem(i)->text(0) == QStringLiteral("Развитие памяти"))
+        tree->setCurrentItem(tree->topLevelItem(i)->child(1));
+    picked = Dialog->btnOK->isEnabled();
+    if (picked) Dialog->btnOK->click();
+    else Dialog->SetModalResult(mrCancel);
+  });
+  // The modal player runs its own loop; it is closed once it shows the picked lesson.
+  std::int32_t shownLesson = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    TfrmZynPDEPlayer* player = PDEPlayer();
+    if (!player || !player->InModalLoop() || CORBA::is_nil(player->Lesson)) return;
+    shownLesson = player->Lesson->GetID();
+    closer.stop();
+    player->miExit->trigger();
+  });
+  closer.start(50);
+  ShowPDELesson(IBriefCaseList::_nil(), Theme(kReadingCourse).in(), LessonOf(kReadingCourse, 0).in(), true, true, true);
+  EXPECT_TRUE(picked);
+  EXPECT_EQ(shownLesson, LessonOf(kMemoryCourse, 1)->GetID());
+  EXPECT_EQ(PDEPlayer(), nullptr);  // a modal player goes with the call
+}
+
+TEST_F(PDEPlayerTest, TheViewersExerciseCommandsReachThePlayer) {
+  Open("student1");
+  TfrmZynPDEPlayer* player = Show(kMemoryCourse, 1, true);
+  const CORBA::Long before = ICVAllowedUser::_narrow(CurrentUser)->GetPracticumResults(Course(kMemoryCourse))->GetCount();
+  ASSERT_TRUE(bool(player->Viewer->OnFlashFSCommand));
+  player->Viewer->OnFlashFSCommand("[swfresult01]", "<type>2</type><percent>55</percent>");
+  // A malformed value is dropped without a message.
+  player->Viewer->OnFlashFSCommand("[swfresult01]", "<type>2</type><percent>x</percent>");
+  const IBaseObjectList_var after = ICVAllowedUser::_narrow(CurrentUser)->GetPracticumResults(Course(kMemoryCourse));
+  ASSERT_EQ(after->GetCount(), before + 1);
+  const IPDEPracticumResult_var result = IPDEPracticumResult::_narrow(IBaseObject_var(after->GetItem(after->GetCount() - 1)));
+  EXPECT_DOUBLE_EQ(result->GetResult(), 55);
+  EXPECT_EQ(IPDELesson_var(result->GetLesson())->GetID(), LessonOf(kMemoryCourse, 1)->GetID());
+  EXPECT_TRUE(messages_.empty());
 }
 
 }  // namespace
