@@ -198,6 +198,8 @@ const QPoint kCloseButtonCentre(1024 - 28 - 110 + 55, 768 - 34 - 32 + 16);
 // the second lesson row of the lessons page (the theory lesson, by caption).
 const QPoint kPDESecondCourse(88, 183);
 const QPoint kPDETestLessonRow(389, 287);
+const QPoint kPDELessonsTab(330, 140);
+const QPoint kPDEDiaryTab(590, 140);
 
 bool OneColour(const QImage& image) {
   if (image.isNull()) return true;
@@ -321,6 +323,12 @@ TEST(PersonalDevelopment, APupilOpensTheSectionAndALesson) {
   Click(WindowOrigin(main) + kPDESecondCourse);
   QThread::msleep(1500);
   EXPECT_FALSE(OneColour(WaitForPaintedWindow(main, 30000, "e2e-pde-lessons.png")));
+  // The diary's page of the course, then back to its lessons.
+  Click(WindowOrigin(main) + kPDEDiaryTab);
+  QThread::msleep(1500);
+  EXPECT_FALSE(OneColour(WaitForPaintedWindow(main, 30000, "e2e-pde-diary.png")));
+  Click(WindowOrigin(main) + kPDELessonsTab);
+  QThread::msleep(1000);
   const QPoint row = WindowOrigin(main) + kPDETestLessonRow;
   RunX("xdotool", {"mousemove", "--sync", QString::number(row.x()), QString::number(row.y()), "click", "1"});
   RunX("xdotool", {"click", "--repeat", "2", "--delay", "80", "1"});
