@@ -5,6 +5,8 @@
 #include "PDEWindowsTestSupport.h"
 
 #include "ZynPDEThemeList.h"
+#include "VintorPagePlaceholder.h"
+#include "VintorPages.h"
 #include "fmPDEMain.h"
 #include "frmZynPDEPlayer.h"
 
@@ -191,6 +193,26 @@ TEST_F(PDEPageTest, APracticumObjectOpensFullScreen) {
             dynamic_cast<TZynDSExplorerData*>(form->PracticumGrid->DataList[0])->ObjectID);
   // Other modes open nothing.
   form->PracticumGrid->DoOpenItem(2, form->PracticumGrid->DataList[0]);
+}
+
+TEST_F(PDEPageTest, TheProgramsSectionTwoIsThisPage) {
+  AttachWithPictures({QStringLiteral("student1")});
+  RegisterVintorPages();
+  QWidget owner;
+  std::unique_ptr<TfrmZynARMHForm> page = CreateVintorPage(vsPersonalDevelopment, &owner);
+  auto* pde = dynamic_cast<TfmVintorPDEMain*>(page.get());
+  ASSERT_NE(pde, nullptr);
+  EXPECT_EQ(pde->objectName(), QString::fromLatin1(VintorSectionInfo(vsPersonalDevelopment).PageClass));
+  EXPECT_EQ(pde->SectionSheet()->objectName(), QString::fromLatin1(VintorSectionInfo(vsPersonalDevelopment).SheetName));
+  ASSERT_NE(PersonalDevelopmentForm(), nullptr);
+  EXPECT_NE(dynamic_cast<TfmVintorPersonalDevelopment*>(PersonalDevelopmentForm()), nullptr);
+  // The other sections keep their placeholders.
+  std::unique_ptr<TfrmZynARMHForm> other = CreateVintorPage(vsLibrary, &owner);
+  EXPECT_NE(dynamic_cast<TfrmVintorPagePlaceholder*>(other.get()), nullptr);
+  other.reset();
+  page.reset();
+  EXPECT_EQ(PersonalDevelopmentForm(), nullptr);
+  ClearVintorPages();
 }
 
 }  // namespace
