@@ -18,7 +18,7 @@
 #include "frmTalForm.h"
 #include "frmVintor.h"
 
-#include "VintorPagePlaceholder.h"
+#include "VintorPages.h"
 
 #include <QEvent>
 #include <QLibraryInfo>
@@ -79,7 +79,7 @@ int RunWorkstation(int argc, char** argv) {
   CreateClientMessageManager();
   LoadZoomCursor();
   CreateVNApplication(QString());
-  RegisterVintorPagePlaceholders();
+  RegisterVintorPages();
   int result = kExitNoServer;
   try {
     if (VNApplication()->Connect()) {

@@ -13,7 +13,7 @@ namespace {
 
 // The items of a lesson (without a variant; never its master slide) or of a variant, by their
 // order, then as they were made.
-ILessonItemList_ptr LessonItemList(const TCall& call, bool ofVariant) {
+std::vector<std::int32_t> OrderedItems(const TCall& call, bool ofVariant) {
   const TObjectStore& store = call.state.store;
   const TAttrValue self = TObjectId{call.self};
   const std::int32_t master = ofVariant ? 0 : store.GetAs<TObjectId>(call.self, "MasterSlide").value;
@@ -34,7 +34,11 @@ ILessonItemList_ptr LessonItemList(const TCall& call, bool ofVariant) {
   std::sort(found.begin(), found.end());
   std::vector<std::int32_t> items;
   for (const auto& [order, id] : found) items.push_back(id);
-  const std::int32_t list = call.state.CreateTypedList(std::move(items), ILessonItemList::_PD_repoId);
+  return items;
+}
+
+ILessonItemList_ptr LessonItemList(const TCall& call, bool ofVariant) {
+  const std::int32_t list = call.state.CreateTypedList(OrderedItems(call, ofVariant), ILessonItemList::_PD_repoId);
   return MakeRef<ILessonItemList>(Refs(call), list);
 }
 
@@ -260,5 +264,20 @@ void RegisterLessonHandlers(TServantHandlers& h) {
     const std::int32_t id = OptionalValue<TObjectId>(call, "LessonItem", TObjectId{}).value;
     if (id == 0) return ILessonItem::_nil();
     return MakeRef<ILessonItem>(Refs(call), id);
+  };
+
+  // A personal-development lesson hands its own items out as one sequence, in GetLessonItems' order.
+  h.IPDELesson_GetLessonItemSeq = [](const TCall& call) -> TLessonItemSeq* {
+    const auto ids = OrderedItems(call, false);
+    auto result = std::make_unique<TLessonItemSeq>();
+    result->length(static_cast<CORBA::ULong>(ids.size()));
+    for (CORBA::ULong i = 0; i < result->length(); ++i) (*result)[i] = MakeRef<ILessonItem>(Refs(call), ids[i]);
+    return result.release();
+  };
+  // Most slides have no narration; content names one by the attribute MediaInfoObject.
+  h.ILessonSlide_GetMediaInfoObject = [](const TCall& call) -> IInfoObject_ptr {
+    const std::int32_t id = OptionalValue<TObjectId>(call, "MediaInfoObject", TObjectId{}).value;
+    if (id == 0) return IInfoObject::_nil();
+    return MakeRef<IInfoObject>(Refs(call), id);
   };
 }

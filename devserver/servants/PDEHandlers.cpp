@@ -76,4 +76,15 @@ void RegisterPDEHandlers(TServantHandlers& h) {
   h.ITheme_GetOrder = [](const TCall& call) -> CORBA::Long {
     return static_cast<CORBA::Long>(call.state.store.GetAs<std::int64_t>(call.self, "Order"));
   };
+  // The container's default course is the first of its courses that content marks DefaultCourse;
+  // a list of other folders, or one without a marked course, designates none.
+  h.IBriefCaseList_GetDefaultTheme = [](const TCall& call) -> ITheme_ptr {
+    for (const std::int32_t id : call.state.store.GetAs<TObjectIdList>(call.self, "Items").ids) {
+      const auto info = call.state.store.Info(id);
+      if (!info || !RepoIdIsA(info->repoId, IPDELessonsTheme::_PD_repoId)) continue;
+      const auto marked = call.state.store.Get(id, "DefaultCourse");
+      if (marked && *marked == TAttrValue{true}) return MakeRef<ITheme>(Refs(call), id);
+    }
+    return ITheme::_nil();
+  };
 }

@@ -3,6 +3,9 @@
 // course list with the courses' orders and kinds, and theory results stored in any setter order.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -233,6 +236,87 @@ TEST_F(PDEServantsTest, ATheoryResultIsStoredInAnySetterOrderAndAnnouncedOnce) {
     ASSERT_EQ(results->GetCount(), before + (reversed ? 2 : 1));
     EXPECT_EQ(IBaseObject_var(results->GetItem(results->GetCount() - 1))->GetID(), result->GetID());
   }
+}
+
+TEST_F(PDEServantsTest, TheContainerNamesItsDefaultCourseAndNoOtherListDoes) {
+  const IBriefCaseList_var courses = root_->GetPDEThemes();
+  const ITheme_var chosen = courses->GetDefaultTheme();
+  ASSERT_FALSE(CORBA::is_nil(chosen));
+  EXPECT_EQ(chosen->GetID(), Find<IPDELessonsTheme>(kReading)->GetID());
+  // A course's sub-folder list and a briefcase are no course containers.
+  const IBriefCaseList_var folders = Find<IPDELessonsTheme>(kReading)->GetSubThemes();
+  EXPECT_TRUE(CORBA::is_nil(ITheme_var(folders->GetDefaultTheme())));
+  const IUserTeacher_var teacher =
+      IUserTeacher::_narrow(IBaseObject_var(root_->GetObjectByID(control_->FindUserByLogin("teacher1"))));
+  ASSERT_FALSE(CORBA::is_nil(teacher));
+  EXPECT_TRUE(CORBA::is_nil(ITheme_var(IBriefCaseList_var(teacher->GetBriefCase())->GetDefaultTheme())));
+}
+
+// Every demo course: three lessons, the first of yes/no tests, the second of narrated slides, and
+// practicum objects of four media categories.
+TEST_F(PDEServantsTest, EveryDemoCourseHasTheoryAndNarratedPracticumLessonsAndPracticumObjects) {
+  const IBriefCaseList_var courses = root_->GetPDEThemes();
+  TThemeSeq_var themes = courses->GetThemes();
+  int demoCourses = 0;
+  for (CORBA::ULong c = 0; c < themes->length(); ++c) {
+    const std::string name = CORBA::String_var(themes[c]->GetName()).in();
+    TBaseObjectSeq_var lessons = themes[c]->GetObjectsOfType(73);
+    TBaseObjectSeq_var practicum = themes[c]->GetObjectsOfType(72);
+    if (lessons->length() == 0) continue;  // objects.json's course has none
+    ++demoCourses;
+    SCOPED_TRACE(name);
+    ASSERT_GE(lessons->length(), 2u);
+    EXPECT_EQ(practicum->length(), 4u);
+    std::vector<CORBA::Long> categories;
+    for (CORBA::ULong i = 0; i < practicum->length(); ++i) {
+      const IInfoObject_var object = IInfoObject::_narrow(practicum[i].in());
+      ASSERT_FALSE(CORBA::is_nil(object));
+      EXPECT_NE(std::string(CORBA::String_var(object->GetMediaFile()).in()), "");
+      categories.push_back(IInfoObject_SubType_var(IInfoObject_SubType_var(object->GetSubType())->GetKind())->GetCode());
+    }
+    std::sort(categories.begin(), categories.end());
+    EXPECT_EQ(std::unique(categories.begin(), categories.end()), categories.end());
+
+    // Theory: tests by their order.
+    const IPDELesson_var theory = IPDELesson::_narrow(lessons[0].in());
+    ASSERT_FALSE(CORBA::is_nil(theory));
+    TLessonItemSeq_var tests = theory->GetLessonItemSeq();
+    ASSERT_EQ(tests->length(), 3u);
+    for (CORBA::ULong i = 0; i < tests->length(); ++i) {
+      EXPECT_EQ(tests[i]->GetOrder(), CORBA::Long(i + 1));
+      EXPECT_EQ(tests[i]->GetItemType(), 2);
+      EXPECT_FALSE(CORBA::is_nil(ILessonTestTypeYesNo::_narrow(tests[i].in())));
+    }
+    // The sequence holds what the list object holds, in the same order.
+    const ILessonItemList_var list = theory->GetLessonItems();
+    ASSERT_EQ(list->GetCount(), 3);
+    for (CORBA::Long i = 0; i < 3; ++i)
+      EXPECT_EQ(ILessonItem_var(list->GetLessonItem(i))->GetID(), tests[CORBA::ULong(i)]->GetID());
+
+    // Practicum: slides whose narration is a sound file; the first one's is on the server.
+    const IPDELesson_var slides = IPDELesson::_narrow(lessons[1].in());
+    TLessonItemSeq_var items = slides->GetLessonItemSeq();
+    ASSERT_EQ(items->length(), 2u);
+    for (CORBA::ULong i = 0; i < items->length(); ++i) {
+      const ILessonSlide_var slide = ILessonSlide::_narrow(items[i].in());
+      ASSERT_FALSE(CORBA::is_nil(slide));
+      const IInfoObject_var voice = slide->GetMediaInfoObject();
+      ASSERT_FALSE(CORBA::is_nil(voice));
+      const QString file = QString::fromUtf8(CORBA::String_var(voice->GetMediaFile()).in());
+      EXPECT_TRUE(file.endsWith(".wav"));
+      const QString local = server_->filesDir() + "/Media/" + file.mid(1, 2) + "/" + file;
+      EXPECT_EQ(QFileInfo::exists(local), i == 0) << local.toStdString();
+    }
+  }
+  EXPECT_EQ(demoCourses, 7);
+  // A slide of an ordinary lesson has none.
+  const ILesson_var ordinary = ILesson::_narrow(
+      IBaseObject_var(control_->FindObjectByGUID("{7A1F0C52-3B8E-4D21-9C55-0F1E2D3C4B01}")));
+  ASSERT_FALSE(CORBA::is_nil(ordinary));
+  const ILessonSlide_var plain =
+      ILessonSlide::_narrow(ILessonItem_var(ILessonItemList_var(ordinary->GetLessonItems())->GetLessonItem(0)));
+  ASSERT_FALSE(CORBA::is_nil(plain));
+  EXPECT_TRUE(CORBA::is_nil(IInfoObject_var(plain->GetMediaInfoObject())));
 }
 
 }  // namespace

@@ -194,6 +194,12 @@ QPoint SectionButtonCentre(int tag) {
   return {24 + (i % 3) * 206 + 100, 226 + (i / 3) * 154 + 75};
 }
 const QPoint kCloseButtonCentre(1024 - 28 - 110 + 55, 768 - 34 - 32 + 16);
+// The personal-development section in the main window: the second course of the course list and
+// the second lesson row of the lessons page (the theory lesson, by caption).
+const QPoint kPDESecondCourse(88, 183);
+const QPoint kPDETestLessonRow(389, 287);
+const QPoint kPDELessonsTab(330, 140);
+const QPoint kPDEDiaryTab(590, 140);
 
 bool OneColour(const QImage& image) {
   if (image.isNull()) return true;
@@ -291,6 +297,46 @@ TEST_F(AttachedWorkstation, StartPageButtonsShowTheirSections) {
     }
     EXPECT_EQ(ws.Process().state(), QProcess::Running);
   }
+}
+
+// A pupil who can hold results opens the personal-development section: the courses, the lessons
+// of the course chosen and the diary's tab; a lesson row opened by a double click starts the
+// player over the screen. The pictures are kept for a reviewer.
+TEST(PersonalDevelopment, APupilOpensTheSectionAndALesson) {
+  DevServer::Options options;
+  options.sessionLogins = {"student1"};
+  DevServer server(options);
+  QString error;
+  ASSERT_TRUE(server.start(&error)) << error.toStdString();
+  Workstation ws(server.port());
+  ws.Start({QString::number(server.sessions().at(0))});
+  const QString start = WaitForWindow(kStartPage, 60000, &ws.Process());
+  ASSERT_FALSE(start.isEmpty()) << ws.Diagnostics();
+  EXPECT_FALSE(OneColour(WaitForPaintedWindow(start, 30000, "e2e-start-page.png")));
+  Click(WindowOrigin(start) + SectionButtonCentre(3));
+  ASSERT_TRUE(ws.WaitForOutput(QStringLiteral("section 2 shown"), 30000)) << ws.Output().toStdString();
+  const QString main = WaitForMainWindow(30000);
+  ASSERT_FALSE(main.isEmpty());
+  QThread::msleep(1500);
+  EXPECT_FALSE(OneColour(WaitForPaintedWindow(main, 30000, "e2e-pde-section.png")));
+  // The second course, «Скорость чтения», then its lesson of tests, «Разминка для глаз».
+  Click(WindowOrigin(main) + kPDESecondCourse);
+  QThread::msleep(1500);
+  EXPECT_FALSE(OneColour(WaitForPaintedWindow(main, 30000, "e2e-pde-lessons.png")));
+  // The diary's page of the course, then back to its lessons.
+  Click(WindowOrigin(main) + kPDEDiaryTab);
+  QThread::msleep(1500);
+  EXPECT_FALSE(OneColour(WaitForPaintedWindow(main, 30000, "e2e-pde-diary.png")));
+  Click(WindowOrigin(main) + kPDELessonsTab);
+  QThread::msleep(1000);
+  const QPoint row = WindowOrigin(main) + kPDETestLessonRow;
+  RunX("xdotool", {"mousemove", "--sync", QString::number(row.x()), QString::number(row.y()), "click", "1"});
+  RunX("xdotool", {"click", "--repeat", "2", "--delay", "80", "1"});
+  QThread::msleep(3000);
+  const QString player = WaitForWindow(QStringLiteral("Урок «Разминка для глаз»"), 30000, &ws.Process());
+  if (!player.isEmpty()) EXPECT_FALSE(OneColour(WaitForPaintedWindow(player, 30000, "e2e-pde-player.png")));
+  EXPECT_FALSE(player.isEmpty()) << RunX("xwininfo", {"-root", "-tree"}).toStdString();
+  EXPECT_EQ(ws.Process().state(), QProcess::Running);
 }
 
 // The start page's close button asks the main window's question: No keeps the program, Yes ends

@@ -9,7 +9,14 @@
 #include <QLabel>
 #include "ScreenShots.h"
 
+#include "RunLoop.h"
+#include "TalTextPageControl.h"
 #include "ZynDSPDELessonResultList.h"
+#include "ZynLCLessonObjectsPool.h"
+#include "ZynMediaDownloader.h"
+#include "ZynPDEThemeList.h"
+#include "fmPDEMain.h"
+#include "frmZynPDEPlayer.h"
 #include "ZynSORChart.h"
 #include "dtmdlZynSkinData.h"
 
@@ -23,7 +30,58 @@ namespace {
 class PDEScreens : public TPDEWindowsTest {
  protected:
   void SetUp() override { ReloadSkinData(QStringLiteral(VINTOR_SKIN_LIBRARY)); }
+  void TearDown() override {
+    page_.reset();
+    FreePDEPlayer();
+    FreeLessonObjectsPool();
+    WaitForMediaDownloads();
+    TPDEWindowsTest::TearDown();
+  }
+  std::unique_ptr<TfmVintorPDEMain> page_;
 };
+
+// The section as the main window shows it (the page control's sheet, 1024 x 650) for an allowed
+// pupil: a course's lessons, its practicum objects and its diary.
+TEST_F(PDEScreens, SectionCoursesLessonsPracticumDiary) {
+  ASSERT_NO_FATAL_FAILURE(AttachWithPictures());
+  page_ = MakeForm<TfmVintorPDEMain>();
+  page_->resize(1024, 650);
+  page_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(page_.get()));
+  TfrmPersonalDevelopment* form = PersonalDevelopmentForm();
+  page_->SetPageColor(VintorPageColor);
+  for (int i = 0; i < form->CourseList->GetRowCount(); ++i)
+    if (static_cast<TZynDSBaseObjectRow*>(form->CourseList->GetRow(i))->GetDataName() == QStringLiteral("Скорость чтения"))
+      form->CourseList->SetCurrentRow(form->CourseList->GetRow(i));
+  RunLoopFor(300);
+  SaveScreen(page_.get(), "pde_section_lessons");
+  form->ContentPageControl->setCurrentIndex(1);
+  form->PracticumToolbar->SetShowPreviews(true);
+  RunLoopFor(800);
+  SaveScreen(page_.get(), "pde_section_practicum");
+  form->ContentPageControl->setCurrentIndex(2);
+  RunLoopFor(300);
+  SaveScreen(page_.get(), "pde_section_diary");
+  form->rbPracticum->click();
+  RunLoopFor(300);
+  SaveScreen(page_.get(), "pde_section_diary_practice");
+}
+
+// The player over the screen: a theory test with its answer, then a narrated practicum slide.
+TEST_F(PDEScreens, PlayerWithALesson) {
+  ASSERT_NO_FATAL_FAILURE(AttachWithPictures());
+  TBaseObjectSeq_var lessons = Course(kReadingCourse)->GetObjectsOfType(73);
+  const ILesson_var lesson = ILesson::_narrow(lessons[0].in());
+  ShowPDELesson(IBriefCaseList::_nil(), Theme(kReadingCourse).in(), lesson.in(), false, false, true);
+  TfrmZynPDEPlayer* player = PDEPlayer();
+  ASSERT_NE(player, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(player));
+  RunLoopFor(400);
+  SaveScreen(player, "pde_player_test");
+  player->rtzbtnNextLesson->click();
+  RunLoopFor(400);
+  SaveScreen(player, "pde_player_slide");
+}
 
 TEST_F(PDEScreens, DiaryTheoryAndPractice) {
   ASSERT_NO_FATAL_FAILURE(AttachWithPictures());
