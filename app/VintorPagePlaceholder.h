@@ -39,5 +39,6 @@ class TfrmVintorPagePlaceholder : public TfrmZynARMCommandForm, public IZynVinto
   bool tutorsLoaded_ = false;
 };
 
-// Fills the page factory with the placeholders of all nine sections.
+// Fills the page factory with the placeholders of the sections, and the pages that their
+// library provides already.
 void RegisterVintorPagePlaceholders();
