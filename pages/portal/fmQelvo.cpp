@@ -81,7 +81,9 @@ void TfmQelvo::TabChanged(int Index) { SelectSection(Index + 1); }
 
 void TfmQelvo::NavigationComplete(bool /*Ok*/) {
   const int section = PortalSectionOfAddress(base_, browser_->LocationURL());
-  if (section != 0) SelectSection(section);
+  // Queued: the engine drops a load started from inside its own load-finished signal.
+  if (section != 0 && section != currentSection_)
+    QMetaObject::invokeMethod(this, [this, section] { SelectSection(section); }, Qt::QueuedConnection);
 }
 
 void TfmQelvo::SetPageColor(std::int32_t Color) {
