@@ -33,7 +33,7 @@ TEST_F(MultimediaServantsTest, ThemesComeInPageOrderWithTheirTitlesAndPrograms) 
     std::vector<std::string> titles;  // in filing order
   };
   const std::vector<TTheme> expected = {
-      {"Мультимедийные энциклопедии", 0, 1,
+      {"Энциклопедии", 0, 1,
        {"Энциклопедия природы", "Атлас мира", "История Отечества", "Звёздное небо"}},
       {"Учебные курсы", 1, 2, {"Физика. 7–9 классы", "Химия для школьников", "Русский язык. Орфография"}},
       {"Видеолекции", 2, 3, {"Лекции по биологии", "Лекции по литературе"}}};
@@ -69,7 +69,7 @@ TEST_F(MultimediaServantsTest, TrainingsNameProgramsAndDataFilesOfTheTutorialsFo
             QFileInfo(QDir(server_->filesDir()).filePath("Tutorials")).canonicalFilePath());
   TTutorialInfoSeq_var trainings = root_->GetTutorials();
   ASSERT_EQ(trainings->length(), 12u);
-  EXPECT_EQ(Text(trainings[CORBA::ULong(0)].Caption), "Текстовый редактор");
+  EXPECT_EQ(Text(trainings[CORBA::ULong(0)].Caption), "Редактор текста");
   std::vector<std::string> incomplete;
   for (CORBA::ULong i = 0; i < trainings->length(); ++i) {
     const TTutorialInfo& training = trainings[i];
@@ -79,7 +79,7 @@ TEST_F(MultimediaServantsTest, TrainingsNameProgramsAndDataFilesOfTheTutorialsFo
     if (!QFileInfo(program.dir().filePath(QString::fromStdString(Text(training.DataFileName)))).isFile())
       incomplete.push_back(Text(training.Caption));
   }
-  EXPECT_EQ(incomplete, std::vector<std::string>{"Программирование для начинающих"});
+  EXPECT_EQ(incomplete, std::vector<std::string>{"Программирование"});
 }
 
 }  // namespace

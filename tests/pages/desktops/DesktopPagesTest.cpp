@@ -83,7 +83,7 @@ TEST_F(DesktopPagesTest, ThemesStandByIconSetWithTheirTitlesInOrder) {
     }
   }
   const TThemeMOList& encyclopedias = *loader->FindThemeList(0);
-  EXPECT_EQ(encyclopedias.Header()->Caption(), "МУЛЬТИМЕДИЙНЫЕ ЭНЦИКЛОПЕДИИ");
+  EXPECT_EQ(encyclopedias.Header()->Caption(), "ЭНЦИКЛОПЕДИИ");
   EXPECT_EQ(Captions(encyclopedias),
             (std::vector<QString>{"Энциклопедия природы", "Атлас мира", "История Отечества", "Звёздное небо"}));
   // The lectures are filed out of order; their order keys put them right.
@@ -215,9 +215,9 @@ TEST_F(DesktopPagesTest, TrainingTilesInColumnsStartTheirProgramWithTheDataFile)
   ASSERT_FALSE(common.isNull());
   TITDesktopControl* writer = nullptr;
   for (TITDesktopControl* tile : loader->Tiles()) {
-    EXPECT_EQ(tile->isEnabled(), tile->Caption() != "Программирование для начинающих") << tile->Caption().toStdString();
+    EXPECT_EQ(tile->isEnabled(), tile->Caption() != "Программирование") << tile->Caption().toStdString();
     EXPECT_TRUE(tile->HasIcon());
-    if (tile->Caption() == "Текстовый редактор") writer = tile;
+    if (tile->Caption() == "Редактор текста") writer = tile;
   }
   // A picture name that the library lacks gives the common picture.
   TITDesktopControl probe(page->Panel());

@@ -86,12 +86,17 @@ class PortalPageTest : public TDesktopsTest {
     auto inner = page_->Browser()->OnNavigateComplete;
     page_->Browser()->OnNavigateComplete = [this, inner](bool Ok) {
       ++loads_;
+      loaded_ = page_->Browser()->LocationURL();
       inner(Ok);
     };
     return page_.get();
   }
   bool WaitForAddress(TTalBrowser* Browser, const QString& Address) {
     return RunLoopUntil([&] { return Browser->LocationURL() == Address; }, 30000);
+  }
+  // The page finished loading there (a user acts on a page once it is there).
+  bool WaitForLoaded(const QString& Address) {
+    return RunLoopUntil([&] { return loaded_ == Address; }, 30000);
   }
   void SetWebPermission(int Value) {
     IOptionsObject_var options;
@@ -104,12 +109,13 @@ class PortalPageTest : public TDesktopsTest {
   std::unique_ptr<QWidget> host_;
   std::unique_ptr<TfmQelvo> page_;
   int loads_ = 0;
+  QString loaded_;
 };
 
 TEST_F(PortalPageTest, SectionsFollowThePageShownAndTheTabs) {
   TfmQelvo* page = MakePage();
   EXPECT_EQ(page->GetHelpContext(), 9350);
-  ASSERT_TRUE(WaitForAddress(page->Browser(), base_ + "literature/"));
+  ASSERT_TRUE(WaitForLoaded(base_ + "literature/"));
   EXPECT_EQ(page->CurrentSection(), 1);
   EXPECT_EQ(page->TabControl()->TabIndex(), 0);
   ASSERT_TRUE(RunLoopUntil([&] { return loads_ == 1; }, 10000));
@@ -121,18 +127,18 @@ TEST_F(PortalPageTest, SectionsFollowThePageShownAndTheTabs) {
 
   // A tab chosen by the user.
   page->TabControl()->OnChange(2);
-  ASSERT_TRUE(WaitForAddress(page->Browser(), base_ + "mp3/"));
+  ASSERT_TRUE(WaitForLoaded(base_ + "mp3/"));
   EXPECT_EQ(page->CurrentSection(), 3);
 
   // A page inside another section: that section's start page, and its tab.
   page->Browser()->Navigate(base_ + "ludora/chess.html");
-  ASSERT_TRUE(WaitForAddress(page->Browser(), base_ + "ludora/")) << page->Browser()->LocationURL().toStdString();
+  ASSERT_TRUE(WaitForLoaded(base_ + "ludora/")) << loaded_.toStdString();
   EXPECT_EQ(page->CurrentSection(), 2);
   EXPECT_EQ(page->TabControl()->TabIndex(), 1);
 
   // A page of no section changes nothing.
   page->Browser()->Navigate(Page("other.html"));
-  ASSERT_TRUE(WaitForAddress(page->Browser(), Page("other.html")));
+  ASSERT_TRUE(WaitForLoaded(Page("other.html")));
   RunLoopFor(500);
   EXPECT_EQ(page->CurrentSection(), 2);
   EXPECT_EQ(page->Browser()->LocationURL(), Page("other.html"));
