@@ -3,9 +3,6 @@
 #include "ZynCaptions.h"
 #include "ZynFormControls.h"
 #include "ZynWaitingSplash.h"
-#include "fmITTrenings.h"
-#include "fmQelvo.h"
-#include "frmMultimediaObjects.h"
 
 #include <QEvent>
 
@@ -60,14 +57,4 @@ void RegisterVintorPagePlaceholders() {
     RegisterVintorPage(section, [section](QWidget* Owner) -> std::unique_ptr<TfrmZynARMHForm> {
       return MakeForm<TfrmVintorPagePlaceholder>(Owner, section);
     });
-  // The multimedia titles, IT trainings and portal pages of their library.
-  RegisterVintorPage(vsMultimedia, [](QWidget* Owner) -> std::unique_ptr<TfrmZynARMHForm> {
-    return MakeForm<TfmZynVintorMO>(Owner);
-  });
-  RegisterVintorPage(vsTrainings, [](QWidget* Owner) -> std::unique_ptr<TfrmZynARMHForm> {
-    return MakeForm<TfmVintorITTrenings>(Owner);
-  });
-  RegisterVintorPage(vsPortal, [](QWidget* Owner) -> std::unique_ptr<TfrmZynARMHForm> {
-    return MakeForm<TfmVintorQelvo>(Owner);
-  });
 }

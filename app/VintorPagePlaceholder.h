@@ -39,6 +39,5 @@ class TfrmVintorPagePlaceholder : public TfrmZynARMCommandForm, public IZynVinto
   bool tutorsLoaded_ = false;
 };
 
-// Fills the page factory with the placeholders of the sections, and the pages that their
-// library provides already.
+// Fills the page factory with the placeholders of all nine sections.
 void RegisterVintorPagePlaceholders();

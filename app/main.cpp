@@ -19,6 +19,7 @@
 #include "frmVintor.h"
 
 #include "VintorPagePlaceholder.h"
+#include "VintorPages.h"
 
 #include <QEvent>
 #include <QLibraryInfo>
@@ -80,6 +81,7 @@ int RunWorkstation(int argc, char** argv) {
   LoadZoomCursor();
   CreateVNApplication(QString());
   RegisterVintorPagePlaceholders();
+  RegisterVintorLibraryPages();
   int result = kExitNoServer;
   try {
     if (VNApplication()->Connect()) {

@@ -29,6 +29,7 @@ class TCustomMODesktopControl : public QWidget {
   QColor FontColor() const { return fontColor_; }
   bool Hot() const { return hot_; }
   bool HasIcon() const { return hasIcon_; }
+  const QImage& Icon() const { return icon_; }
   const TDesktopTextRect& TextRect() const { return textRect_; }
   void SetAutoLayout(bool Value) { autoLayout_ = Value; }
   bool AutoLayout() const { return autoLayout_; }

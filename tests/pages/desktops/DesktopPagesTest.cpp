@@ -99,6 +99,32 @@ TEST_F(DesktopPagesTest, ThemesStandByIconSetWithTheirTitlesInOrder) {
   EXPECT_NE(page->Panel()->findChild<QWidget*>("imgBorderRightBottom"), nullptr);
 }
 
+// A second theme of an icon set keeps the place the loader gave it; only the first is placed.
+class DesktopPagesTwoThemesTest : public DesktopPagesTest {
+ protected:
+  void SetUp() override {
+    AttachWithExtraContent({{"second-theme.json",
+                             R"({"objects": [{"name": "mm.theme.second", "type": 7, "interface": "IMultimediaTheme",
+                                 "attributes": {"GUID": "{6C2A9E10-4D7B-4F21-8B3C-0000000000FF}", "Name": "Ещё энциклопедии",
+                                 "Parent": {"ref": null}, "DocumentFileNames": [], "Order": 40, "ListOrder": 40,
+                                 "IconSet": 0, "IconIndex": 1, "Objects": {"refs": ["mm.atlas"]}}}]})"}});
+  }
+};
+
+TEST_F(DesktopPagesTwoThemesTest, OnlyTheFirstThemeOfAnIconSetIsPlaced) {
+  auto page = MakeForm<TfmZynVintorMO>();
+  const auto& lists = page->Loader()->ThemeLists();
+  ASSERT_EQ(lists.size(), 4u);
+  EXPECT_EQ(page->Loader()->FindThemeList(0), lists[0].get());
+  EXPECT_EQ(QRect(lists[0]->Left(), lists[0]->Top(), lists[0]->Width(), 0), QRect(570, 55, 370, 0));
+  const TThemeMOList& second = *lists[3];
+  EXPECT_EQ(second.Header()->Caption(), "ЕЩЁ ЭНЦИКЛОПЕДИИ");
+  EXPECT_EQ(QRect(second.Left(), second.Top(), second.Width(), 0), QRect(0, 0, 300, 0));
+  EXPECT_EQ(second.Header()->geometry().topLeft(), QPoint(0, 0));
+  ASSERT_EQ(second.Tiles().size(), 1u);
+  EXPECT_EQ(second.Tiles()[0]->geometry().topLeft(), QPoint(50, 48));
+}
+
 TEST_F(DesktopPagesTest, ACaptionIsHotOnlyOverItsTextAndADisabledTileNever) {
   auto page = MakeForm<TfmZynVintorMO>();
   const TThemeMOList& list = *page->Loader()->FindThemeList(0);
@@ -222,7 +248,10 @@ TEST_F(DesktopPagesTest, TrainingTilesInColumnsStartTheirProgramWithTheDataFile)
   // A picture name that the library lacks gives the common picture.
   TITDesktopControl probe(page->Panel());
   probe.SetIconName(QStringLiteral("IcoITTreningNone"));
-  EXPECT_TRUE(probe.HasIcon());
+  EXPECT_EQ(probe.Icon(), common);
+  probe.SetIconName(QStringLiteral("IcoITTreningMail"));
+  EXPECT_EQ(probe.Icon(), LoadResourcePicture(QStringLiteral("IcoITTreningMail")));
+  EXPECT_NE(probe.Icon(), common);
   ASSERT_NE(writer, nullptr);
 
   const QString tutorials = Canonical(FilesPath("Tutorials"));

@@ -9,7 +9,9 @@
 #include "ZynGraphicTabs.h"
 #include "frmTalForm.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,16 +32,21 @@ bool WriteText(const QString& Path, const QByteArray& Text) {
   return file.open(QIODevice::WriteOnly) && file.write(Text) == Text.size();
 }
 
-// Counts how often the page area is laid out.
+// Counts how often the page area is laid out and how often F1 came from inside the page.
 class TCountingBrowser : public TVintorTalBrowser {
  public:
   using TVintorTalBrowser::TVintorTalBrowser;
   int Layouts = 0;
+  int HelpKeys = 0;
 
  protected:
   void AlignWebBrowser() override {
     ++Layouts;
     TVintorTalBrowser::AlignWebBrowser();
+  }
+  void DoOnDocumentHelp() override {
+    ++HelpKeys;
+    TVintorTalBrowser::DoOnDocumentHelp();
   }
 };
 
@@ -52,6 +59,9 @@ class PortalPageTest : public TDesktopsTest {
     ASSERT_TRUE(WriteText(pages_.filePath("portal.html"),
                           "<html><head><title>portal</title></head><body>section</body></html>"));
     ASSERT_TRUE(WriteText(pages_.filePath("other.html"), "<html><body>other</body></html>"));
+    ASSERT_TRUE(WriteText(pages_.filePath("long.html"),
+                          "<html><body style='margin:0'><div style='width:3000px;height:5000px'>long</div>"
+                          "</body></html>"));
     ASSERT_TRUE(WriteText(pages_.filePath("link.html"),
                           "<html><body><a id='go' href='other.html'>go</a><script>"
                           "setTimeout(function() { document.getElementById('go').click(); }, 1500);"
@@ -197,6 +207,31 @@ TEST_F(PortalPageTest, PickerLaysOutOncePerChangeAndReportsTheAddressOrNothing) 
   EXPECT_EQ(picked, (std::vector<QString>{QString(), Page("other.html")}));
   EXPECT_EQ(browser->WebControl()->geometry(), browsing);
   EXPECT_EQ(browser->BorderLine(1)->geometry(), ZynBorderShapes(browsing).Top);
+}
+
+TEST_F(PortalPageTest, OuterBarsFollowThePageAndF1InsideThePageReachesTheBrowser) {
+  auto* browser = TTalBrowser::Make<TCountingBrowser>(host_.get());
+  host_->layout()->addWidget(browser);
+  host_->show();
+  browser->Navigate(Page("long.html"));
+  QScrollBar* vertical = browser->VScrollBar();
+  QScrollBar* horizontal = browser->HScrollBar();
+  ASSERT_TRUE(RunLoopUntil([&] { return !vertical->isHidden() && vertical->maximum() > 4000; }, 30000));
+  EXPECT_FALSE(horizontal->isHidden());
+  const QRect web = browser->WebControl()->geometry();
+  EXPECT_EQ(vertical->geometry(), ZynScrollBarPlaces(web, vertical->sizeHint().width(), 0).Vertical);
+  EXPECT_EQ(vertical->maximum(), 5000 - web.height());
+  // The outer bar scrolls the page, and the page's position comes back to the bar.
+  vertical->setValue(1200);
+  ASSERT_TRUE(RunLoopUntil([&] { return browser->WebView()->ScrollPosition().y() == 1200; }, 10000));
+  browser->WebView()->ScrollTo(QPoint(0, 300));
+  EXPECT_TRUE(RunLoopUntil([&] { return vertical->value() == 300; }, 10000));
+
+  QWidget* proxy = browser->WebControl()->focusProxy();
+  ASSERT_NE(proxy, nullptr);
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QCoreApplication::sendEvent(proxy, &f1);
+  EXPECT_EQ(browser->HelpKeys, 1);
 }
 
 TEST_F(PortalPageTest, WebPermissionTwoRefusesTypedLinkAndHistoryNavigations) {

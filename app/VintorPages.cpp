@@ -1,0 +1,19 @@
+#include "VintorPages.h"
+
+#include "ZynVintorPages.h"
+#include "fmITTrenings.h"
+#include "fmQelvo.h"
+#include "frmMultimediaObjects.h"
+#include "frmTalForm.h"
+
+void RegisterVintorLibraryPages() {
+  RegisterVintorPage(vsMultimedia, [](QWidget* Owner) -> std::unique_ptr<TfrmZynARMHForm> {
+    return MakeForm<TfmZynVintorMO>(Owner);
+  });
+  RegisterVintorPage(vsTrainings, [](QWidget* Owner) -> std::unique_ptr<TfrmZynARMHForm> {
+    return MakeForm<TfmVintorITTrenings>(Owner);
+  });
+  RegisterVintorPage(vsPortal, [](QWidget* Owner) -> std::unique_ptr<TfrmZynARMHForm> {
+    return MakeForm<TfmVintorQelvo>(Owner);
+  });
+}
