@@ -9,6 +9,7 @@
 #include "ZynGraphicTabs.h"
 #include "frmTalForm.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
