@@ -51,6 +51,19 @@ void TZynVNOptionsManager::ReadOptions(TIniFile& Ini) {
   FirstRun = Ini.ReadBool("Options", "FirstRun", false);
   UpdatePublicKey = Ini.ReadString("Update", "PublicKey", QString());
   SupportMailAddress = Ini.ReadString("Support", "MailAddress", QString());
+  PortalAddress = Ini.ReadString("Portal", "Address", QString());
+  TZynLegacyTitleSettings& legacy = LegacyTitles;
+  const TZynLegacyTitleSettings defaults;
+  legacy.Folder = Ini.ReadString("Multimedia", "LegacySettingsFolder", QString());
+  legacy.GeneralFile = Ini.ReadString("Multimedia", "GeneralFile", defaults.GeneralFile);
+  legacy.CacheFile = Ini.ReadString("Multimedia", "CacheFile", defaults.CacheFile);
+  for (int i = 0; i < 2; ++i)
+    legacy.BackupFiles[i] = Ini.ReadString("Multimedia", QString("BackupFile%1").arg(i + 1), defaults.BackupFiles[i]);
+  for (int i = 0; i < 3; ++i) {
+    legacy.CacheKeys[i] = Ini.ReadString("Multimedia", QString("CacheKey%1").arg(i + 1), defaults.CacheKeys[i]);
+    legacy.CachePaths[i] = Ini.ReadString("Multimedia", QString("CachePath%1").arg(i + 1), defaults.CachePaths[i]);
+    legacy.TitleNames[i] = Ini.ReadString("Multimedia", QString("TitleName%1").arg(i + 1), defaults.TitleNames[i]);
+  }
 }
 
 void TZynVNOptionsManager::WriteOptions(TIniFile& Ini) {
@@ -66,4 +79,6 @@ void TZynVNOptionsManager::WriteOptions(TIniFile& Ini) {
   // Set by the administrator, never by the program: a file without it stays without it.
   if (!UpdatePublicKey.isEmpty()) Ini.WriteString("Update", "PublicKey", UpdatePublicKey);
   if (!SupportMailAddress.isEmpty()) Ini.WriteString("Support", "MailAddress", SupportMailAddress);
+  if (!PortalAddress.isEmpty()) Ini.WriteString("Portal", "Address", PortalAddress);
+  if (!LegacyTitles.Folder.isEmpty()) Ini.WriteString("Multimedia", "LegacySettingsFolder", LegacyTitles.Folder);
 }

@@ -134,4 +134,49 @@ void RegisterRootHandlers(TServantHandlers& h) {
     });
     return found.empty() ? IOrganiserObject::_nil() : MakeRef<IOrganiserObject>(Refs(call), found.front());
   };
+
+  // The media and tutorials folders live in the files folder (content/files/Multimedia and
+  // content/files/Tutorials), which a client on this machine reads directly.
+  h.IVarnel_GetMultimediaPath = [](const TCall& call) -> char* {
+    return CORBA::string_dup((call.state.filesDir / "Multimedia").string().c_str());
+  };
+  h.IVarnel_GetTutorialsPath = [](const TCall& call) -> char* {
+    return CORBA::string_dup((call.state.filesDir / "Tutorials").string().c_str());
+  };
+
+  // The themes of the multimedia page are the multimedia themes that the content places on it
+  // (a "ListOrder"), in that order; a theme kept only as deleted is left out.
+  h.IVarnel_GetMultimediaThemes = [](const TCall& call) -> TMultimediaThemeSeq* {
+    auto ids = call.state.store.Find([](const TObjectInfo& info, const TAttributes& attrs) {
+      const auto deleted = attrs.find("IsDeleted");
+      return RepoIdIsA(info.repoId, IMultimediaTheme::_PD_repoId) && attrs.count("ListOrder") != 0 &&
+             (deleted == attrs.end() || deleted->second != TAttrValue{true});
+    });
+    SortByListOrder(call, ids);
+    auto result = std::make_unique<TMultimediaThemeSeq>();
+    result->length(static_cast<CORBA::ULong>(ids.size()));
+    for (CORBA::ULong i = 0; i < result->length(); ++i) (*result)[i] = MakeRef<IMultimediaTheme>(Refs(call), ids[i]);
+    return result.release();
+  };
+
+  // Each installed training is a content object with a "Tutorial" record, listed by "ListOrder".
+  h.IVarnel_GetTutorials = [](const TCall& call) -> TTutorialInfoSeq* {
+    const TObjectStore& store = call.state.store;
+    auto ids = store.Find([](const TObjectInfo&, const TAttributes& attrs) {
+      return attrs.count("Tutorial.Caption") != 0;
+    });
+    SortByListOrder(call, ids);
+    auto result = std::make_unique<TTutorialInfoSeq>();
+    result->length(static_cast<CORBA::ULong>(ids.size()));
+    for (CORBA::ULong i = 0; i < result->length(); ++i) {
+      const auto text = [&](const char* field) {
+        return CORBA::string_dup(store.GetAs<std::string>(ids[i], std::string("Tutorial.") + field).c_str());
+      };
+      (*result)[i].Caption = text("Caption");
+      (*result)[i].ProgramPath = text("ProgramPath");
+      (*result)[i].DataFileName = text("DataFileName");
+      (*result)[i].IconName = text("IconName");
+    }
+    return result.release();
+  };
 }

@@ -17,6 +17,14 @@ namespace {
 using TMakeWebView = QWidget* (*)(QWidget*, const QUrl&);
 
 TMakeWebView ResolveModule() {
+  PrepareWebEngineContext();
+  return reinterpret_cast<TMakeWebView>(
+      ResolveProgramModule(VINTOR_WEBVIEW_MODULE_NAME, VINTOR_WEBVIEW_MODULE_PATH, "VintorMakeFrameWebView"));
+}
+
+}  // namespace
+
+void PrepareWebEngineContext() {
   // The engine needs a context shared by all. Qt makes one at start when asked to
   // (Qt::AA_ShareOpenGLContexts), which loads the OpenGL driver into every start of the program;
   // it is made here instead, before the engine loads.
@@ -25,11 +33,7 @@ TMakeWebView ResolveModule() {
     shared->create();
     qt_gl_set_global_share_context(shared);
   }
-  return reinterpret_cast<TMakeWebView>(
-      ResolveProgramModule(VINTOR_WEBVIEW_MODULE_NAME, VINTOR_WEBVIEW_MODULE_PATH, "VintorMakeFrameWebView"));
 }
-
-}  // namespace
 
 QWidget* MakeFrameWebView(QWidget* Parent, const QUrl& Page) {
   static const TMakeWebView make = ResolveModule();

@@ -9,3 +9,6 @@ class QWidget;
 // The engine is in a module loaded with the first page, and the shared OpenGL context it needs
 // is made then too; nil when the module cannot be loaded.
 QWidget* MakeFrameWebView(QWidget* Parent, const QUrl& Page);
+
+// Makes the OpenGL context that the web engine shares, once, before the engine's module loads.
+void PrepareWebEngineContext();

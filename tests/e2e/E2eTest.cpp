@@ -12,7 +12,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 #include <vector>
+
+#include <unistd.h>
 
 #include "DevControl.h"
 #include "DevServer.h"
@@ -45,6 +48,10 @@ class Workstation {
     env.remove("QT_QPA_PLATFORM");  // the real window system of the virtual display
     // The shell says which section it shows; the rest of the output passes through.
     env.insert("QT_LOGGING_RULES", "vintor.shell.debug=true");
+    // The portal page's web engine: its renderer refuses to run as root with its sandbox on,
+    // and the virtual display has no GPU.
+    if (geteuid() == 0) env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    env.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     process_.start(exe_, args);
@@ -266,7 +273,9 @@ class AttachedWorkstation : public testing::Test {
 TEST_F(AttachedWorkstation, StartPageButtonsShowTheirSections) {
   for (int tag = 1; tag <= 9; ++tag) {
     SCOPED_TRACE(tag);
-    Workstation ws(server.port());
+    // The portal shows the project's demo portal.
+    Workstation ws(server.port(), QStringLiteral("[Portal]\r\nAddress=%1?\r\n")
+                                      .arg(QUrl::fromLocalFile(QStringLiteral(VINTOR_DEMO_PORTAL)).toString()));
     ws.Start({QString::number(session)});
     const QString start = WaitForWindow(kStartPage, 60000, &ws.Process());
     ASSERT_FALSE(start.isEmpty()) << RunX("xwininfo", {"-root", "-tree"}).toStdString() << ws.Diagnostics();
@@ -294,6 +303,13 @@ TEST_F(AttachedWorkstation, StartPageButtonsShowTheirSections) {
     }
     if (tag == 5) {
       EXPECT_FALSE(OneColour(WaitForPaintedWindow(main, 30000, "e2e-main-library.png")));
+    }
+    // The multimedia titles, the IT trainings and the portal (its page loaded by then).
+    static const QMap<int, QString> shots = {
+        {6, "e2e-main-multimedia.png"}, {8, "e2e-main-trainings.png"}, {9, "e2e-main-portal.png"}};
+    if (shots.contains(tag)) {
+      if (tag == 9) QThread::msleep(3000);
+      EXPECT_FALSE(OneColour(WaitForPaintedWindow(main, 30000, shots.value(tag))));
     }
     EXPECT_EQ(ws.Process().state(), QProcess::Running);
   }
