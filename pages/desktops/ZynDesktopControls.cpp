@@ -17,7 +17,7 @@ QFont TileFont(int PixelHeight, bool Bold) {
   return font;
 }
 
-QString Text(const CORBA::String_var& Value) { return QString::fromUtf8(Value.in()); }
+QString TileText(const CORBA::String_var& Value) { return QString::fromUtf8(Value.in()); }
 
 }  // namespace
 
@@ -158,7 +158,7 @@ QString TThemeMODesktopControl::GetIconName() const {
 void TThemeMODesktopControl::SetTheme(IMultimediaTheme_ptr Theme) {
   if (CORBA::is_nil(Theme)) return;
   theme_ = IMultimediaTheme::_duplicate(Theme);
-  SetCaption(Text(theme_->GetName()));
+  SetCaption(TileText(theme_->GetName()));
   SetIcon(LoadResourcePicture(GetIconName()));
 }
 
@@ -190,8 +190,8 @@ QString TMODesktopControl::GetIconName() const { return TitlePictureName(IconSet
 void TMODesktopControl::SetObject(IMultimediaObject_ptr Object, const QString& MediaRoot) {
   if (CORBA::is_nil(Object)) return;
   object_ = IMultimediaObject::_duplicate(Object);
-  SetCaption(Text(object_->GetName()));
-  const TDesktopLaunch launch = TitleLaunch(MediaRoot, Text(object_->GetFileName()), QString(), 1, [] { return 0; });
+  SetCaption(TileText(object_->GetName()));
+  const TDesktopLaunch launch = TitleLaunch(MediaRoot, TileText(object_->GetFileName()), QString(), 1, [] { return 0; });
   SetTileEnabled(launch.Inside && QFileInfo(launch.Program).isFile());
   iconIndex_ = object_->GetIconIndex();
   SetIcon(LoadResourcePicture(GetIconName()));

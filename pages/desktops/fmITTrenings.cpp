@@ -10,7 +10,7 @@
 
 namespace {
 
-QString Text(const CORBA::String_var& Value) { return QString::fromUtf8(Value.in()); }
+QString TrainingText(const CORBA::String_var& Value) { return QString::fromUtf8(Value.in()); }
 
 }  // namespace
 
@@ -25,16 +25,16 @@ void TITLoader::Load() {
   FreeTiles();
   if (!CORBA::is_nil(ServerRoot)) {
     TTutorialInfoSeq_var trainings = ServerRoot->GetTutorials();
-    tutorials_ = Text(ServerRoot->GetTutorialsPath());
+    tutorials_ = TrainingText(ServerRoot->GetTutorialsPath());
     if (!tutorials_.isEmpty() && !tutorials_.endsWith(QLatin1Char('/'))) tutorials_ += QLatin1Char('/');
     for (CORBA::ULong i = 0; i < trainings->length(); ++i) {
       const TTutorialInfo& info = trainings[i];
       auto* tile = new TITDesktopControl(panel_);
       tile->resize(TrainingTileWidth, TrainingTileHeight);
-      tile->SetExePath(TrainingProgramPath(tutorials_, Text(info.ProgramPath)));
-      tile->SetDataFile(TrainingDataPath(tutorials_, Text(info.ProgramPath), Text(info.DataFileName)));
-      tile->SetCaption(Text(info.Caption));
-      tile->SetIconName(Text(info.IconName));
+      tile->SetExePath(TrainingProgramPath(tutorials_, TrainingText(info.ProgramPath)));
+      tile->SetDataFile(TrainingDataPath(tutorials_, TrainingText(info.ProgramPath), TrainingText(info.DataFileName)));
+      tile->SetCaption(TrainingText(info.Caption));
+      tile->SetIconName(TrainingText(info.IconName));
       tile->OnClick = [this](TCustomMODesktopControl* Sender) { RunTraining(Sender); };
       tile->show();
       tiles_.push_back(tile);
