@@ -109,6 +109,24 @@ QByteArray Picture(int Seed) {
   return bytes;
 }
 
+// One picture object placed on a slide of the lesson, all stored, with the fields the importer
+// sets.
+void PlacePicture(ILessonSlide_ptr Slide, IInfoObject_ptr Info, ILesson_ptr Lesson) {
+  ILIObject_var object = ILIObject::_narrow(IBaseObject_var(ServerRoot->CreateObject(58)).in());
+  object->SetNumber(1);
+  object->SetReserved(0);
+  object->SetLessonItem(Slide);
+  object->SetInfoObject(Info);
+  object->SetPosition(SlideLayoutRects[2][1]);
+  object->Update(CurrentUser.in());
+  TLIObjectSeq objects;
+  objects.length(1);
+  objects[0] = ILIObject::_duplicate(object.in());
+  Slide->SetLIObjects(objects);
+  Slide->SetLesson(Lesson);
+  Slide->Update(CurrentUser.in());
+}
+
 // The bench lesson: 40 slides, one picture object each with a media file of its own.
 ILesson_var MakeLesson() {
   ILesson_var lesson = ILesson::_narrow(IBaseObject_var(ServerRoot->CreateObject(20)).in());
@@ -125,18 +143,7 @@ ILesson_var MakeLesson() {
     slide->SetName(QStringLiteral("Слайд %1").arg(i + 1).toUtf8().constData());
     slide->SetOrder(i + 1);
     slide->SetLessonSlideType(2);
-    ILIObject_var object = ILIObject::_narrow(IBaseObject_var(ServerRoot->CreateObject(58)).in());
-    object->SetNumber(1);
-    object->SetLessonItem(slide.in());
-    object->SetInfoObject(info.in());
-    object->SetPosition(SlideLayoutRects[2][1]);
-    object->Update(CurrentUser.in());
-    TLIObjectSeq objects;
-    objects.length(1);
-    objects[0] = ILIObject::_duplicate(object.in());
-    slide->SetLIObjects(objects);
-    slide->SetLesson(lesson.in());
-    slide->Update(CurrentUser.in());
+    PlacePicture(slide.in(), info.in(), lesson.in());
   }
   return lesson;
 }
@@ -225,19 +232,7 @@ void BareImportCalls(const QString& DataFolder, const std::vector<QString>& Medi
     slide->SetPreview(none);
     slide->SetBackground(none);
     slide->SetLessonSlideType(2);
-    ILIObject_var object = ILIObject::_narrow(IBaseObject_var(ServerRoot->CreateObject(58)).in());
-    object->SetNumber(1);
-    object->SetReserved(0);
-    object->SetLessonItem(slide.in());
-    object->SetInfoObject(info.in());
-    object->SetPosition(SlideLayoutRects[2][1]);
-    object->Update(CurrentUser.in());
-    TLIObjectSeq objects;
-    objects.length(1);
-    objects[0] = ILIObject::_duplicate(object.in());
-    slide->SetLIObjects(objects);
-    slide->SetLesson(lesson.in());
-    slide->Update(CurrentUser.in());
+    PlacePicture(slide.in(), info.in(), lesson.in());
   }
   lesson->Update(CurrentUser.in());
 }

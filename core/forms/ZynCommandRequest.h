@@ -104,6 +104,8 @@ class TZynShowLessonOnProjectorCommand : public TZynCommandRequest {
   TZynShowLessonOnProjectorCommand(std::int32_t Command_, ILesson_ptr Lesson_, std::int32_t Value_);
   std::int32_t Value;
   ILesson_var Lesson;
+  // The projector's session the user chose (nil when the sender names none).
+  IActiveUser_var ProjectorSession;
 };
 
 // Kind 0: conduct a lesson with a class and group; it carries no lesson, and its record is a

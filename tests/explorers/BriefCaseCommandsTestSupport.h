@@ -129,16 +129,8 @@ class TBriefCaseCommandsTest : public TLessonSessionTest {
     return captions;
   }
   int CurrentIndex() const { return Grid()->GetCurrentRow() ? Grid()->Rows->IndexOf(Grid()->GetCurrentRow()) : -1; }
-  ITheme_var Folder(const char* Guid) {
-    ITheme_var folder = AsTheme(IBaseObject_var(ServerRoot->GetObjectByGUID(Guid)));
-    EXPECT_FALSE(CORBA::is_nil(folder)) << Guid;
-    return folder;
-  }
-  IBaseObject_var Object(const char* Guid) {
-    IBaseObject_var object = ServerRoot->GetObjectByGUID(Guid);
-    EXPECT_FALSE(CORBA::is_nil(object)) << Guid;
-    return object;
-  }
+  ITheme_var Folder(const char* Guid) { return FolderByGuid(Guid); }
+  IBaseObject_var Object(const char* Guid) { return ObjectByGuid(Guid); }
   // The names of the objects of a type filed in a folder on the server.
   static QStringList ServerNames(ITheme_ptr Folder, CORBA::Long Type) {
     QStringList names;

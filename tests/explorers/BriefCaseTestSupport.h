@@ -23,6 +23,18 @@
 // Readable failures of texts.
 inline void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStdString() << '"'; }
 
+// A demo object and folder by id; a missing one fails the test.
+inline IBaseObject_var ObjectByGuid(const char* Guid) {
+  IBaseObject_var object = ServerRoot->GetObjectByGUID(Guid);
+  EXPECT_FALSE(CORBA::is_nil(object)) << Guid;
+  return object;
+}
+inline ITheme_var FolderByGuid(const char* Guid) {
+  ITheme_var folder = AsTheme(IBaseObject_var(ServerRoot->GetObjectByGUID(Guid)));
+  EXPECT_FALSE(CORBA::is_nil(folder)) << Guid;
+  return folder;
+}
+
 namespace briefcase_demo {
 inline constexpr const char* kLessons5A = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F20}";  // «Уроки 5А»
 inline constexpr const char* kFractionsFolder = "{7C1E42A0-3B5D-4C8E-9F21-0A6B8D4E5F21}";  // «Дроби»
@@ -69,16 +81,8 @@ class TBriefCaseSessionTest : public TLessonSessionTest {
     ASSERT_TRUE(TryCurrentUserAsTeacher(teacher));
     source_ = TThemeSource::Make<TTeacherBriefCaseSource>(tree_.get(), teacher.in());
   }
-  ITheme_var Folder(const char* Guid) {
-    ITheme_var folder = AsTheme(IBaseObject_var(ServerRoot->GetObjectByGUID(Guid)));
-    EXPECT_FALSE(CORBA::is_nil(folder)) << Guid;
-    return folder;
-  }
-  IBaseObject_var Object(const char* Guid) {
-    IBaseObject_var object = ServerRoot->GetObjectByGUID(Guid);
-    EXPECT_FALSE(CORBA::is_nil(object)) << Guid;
-    return object;
-  }
+  ITheme_var Folder(const char* Guid) { return FolderByGuid(Guid); }
+  IBaseObject_var Object(const char* Guid) { return ObjectByGuid(Guid); }
   TBaseObjectSeq Seq(const std::vector<const char*>& Guids) {
     TBaseObjectSeq seq;
     seq.length(CORBA::ULong(Guids.size()));

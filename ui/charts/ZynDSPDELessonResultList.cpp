@@ -23,6 +23,14 @@ bool RowSelected(const TCommonDSRow* Row) { return Row && Row->GetSelected(); }
 
 std::uint32_t PlainTextColour(const TCommonDSRow* Row) { return RowSelected(Row) ? 0xFFFFFF : 0x000000; }
 
+// The result rows' cells differ only in alignment: list font, white on the selected row.
+void PreparePlainFont(TOV_RTTextPainter* Painter, const TCommonDSRow* Row, std::uint8_t Alignment) {
+  if (!Painter) return;
+  Painter->SetFont(ListFont(false));
+  Painter->FontColor = PlainTextColour(Row);
+  Painter->Alignment = Alignment;
+}
+
 const char* const kHeaderTexts[] = {"№", "Список выполненных работ", "Отметка", "Дата проведения"};
 
 }  // namespace
@@ -165,12 +173,7 @@ void TZynDSPDENumberCell::GetNumberText(QString& Text) { Text = QString::number(
 
 int TZynDSPDENumberCell::GetTextLeft() { return Bounds().Left + 3; }
 
-void TZynDSPDENumberCell::PrepareFont() {
-  if (!TextPainter) return;
-  TextPainter->SetFont(ListFont(false));
-  TextPainter->FontColor = PlainTextColour(Row);
-  TextPainter->Alignment = TOV_RTTextPainter::taLeft;
-}
+void TZynDSPDENumberCell::PrepareFont() { PreparePlainFont(TextPainter, Row, TOV_RTTextPainter::taLeft); }
 
 TZynDSPDENameCell::TZynDSPDENameCell(TCommonDSRow* Row, TCustomRowData* Data) : TCustomDSListNameCell(Row, Data) {
   NameActive = false;
@@ -181,24 +184,14 @@ void TZynDSPDENameCell::GetNameRect(TDSRect& Rect) {
   Rect.Left += 2;
 }
 
-void TZynDSPDENameCell::PrepareFont() {
-  if (!TextPainter) return;
-  TextPainter->SetFont(ListFont(false));
-  TextPainter->FontColor = PlainTextColour(Row);
-  TextPainter->Alignment = TOV_RTTextPainter::taLeft;
-}
+void TZynDSPDENameCell::PrepareFont() { PreparePlainFont(TextPainter, Row, TOV_RTTextPainter::taLeft); }
 
 void TZynDSPDERatingCell::GetTextRect(TDSRect& Rect) {
   Rect = Bounds();
   Rect.Left += 2;
 }
 
-void TZynDSPDERatingCell::PrepareFont() {
-  if (!TextPainter) return;
-  TextPainter->SetFont(ListFont(false));
-  TextPainter->FontColor = PlainTextColour(Row);
-  TextPainter->Alignment = TOV_RTTextPainter::taCenter;
-}
+void TZynDSPDERatingCell::PrepareFont() { PreparePlainFont(TextPainter, Row, TOV_RTTextPainter::taCenter); }
 
 void TZynDSPDERatingCell::Paint() {
   TTextDSCell::Paint();
@@ -208,12 +201,7 @@ void TZynDSPDERatingCell::Paint() {
   DrawText(r, Text, 0, false, shown);
 }
 
-void TZynDSPDEDateCell::PrepareFont() {
-  if (!TextPainter) return;
-  TextPainter->SetFont(ListFont(false));
-  TextPainter->FontColor = PlainTextColour(Row);
-  TextPainter->Alignment = TOV_RTTextPainter::taLeft;
-}
+void TZynDSPDEDateCell::PrepareFont() { PreparePlainFont(TextPainter, Row, TOV_RTTextPainter::taLeft); }
 
 void TZynDSPDEDateCell::Paint() {
   TTextDSCell::Paint();
