@@ -19,6 +19,7 @@
 #include "frmVintor.h"
 
 #include "VintorPagePlaceholder.h"
+#include "frmZynCommonSingleBE.h"
 
 #include <QEvent>
 #include <QLibraryInfo>
@@ -80,6 +81,13 @@ int RunWorkstation(int argc, char** argv) {
   LoadZoomCursor();
   CreateVNApplication(QString());
   RegisterVintorPagePlaceholders();
+  // The catalogue pages of the lessons and the media library.
+  RegisterVintorPage(vsLessons, [](QWidget* Owner) -> std::unique_ptr<TfrmZynARMHForm> {
+    return MakeForm<TfrmZynVintorLessonBE>(Owner);
+  });
+  RegisterVintorPage(vsMedia, [](QWidget* Owner) -> std::unique_ptr<TfrmZynARMHForm> {
+    return MakeForm<TfrmZynVintorIOBE>(Owner);
+  });
   int result = kExitNoServer;
   try {
     if (VNApplication()->Connect()) {
