@@ -143,23 +143,9 @@ void TfrmZynCommonSingleBE::CreateMediaListPage() {
 
 void TfrmZynCommonSingleBE::CoverResultsContainer(int Index) {
   ClearGridCells();
-  QFrame* panel = resultsPanels_[Index];
-  QFrame* container = resultsContainer_;
-  if (!panel || !container) return;
   // Over the whole container, the category selector under it.
-  struct TCover : QObject {
-    TCover(QFrame* Container, QFrame* Panel) : QObject(Panel), container(Container), panel(Panel) {
-      Container->installEventFilter(this);
-      Place();
-    }
-    void Place() { panel->setGeometry(1, 1, std::max(0, container->width() - 2), std::max(0, container->height() - 2)); }
-    bool eventFilter(QObject*, QEvent* Event) override {
-      if (Event->type() == QEvent::Resize) Place();
-      return false;
-    }
-    QPointer<QFrame> container, panel;
-  };
-  new TCover(container, panel);
+  ResultsPanelTop = 1;
+  if (resultsPanels_[Index] && resultsContainer_) PlaceResultsPanel(resultsPanels_[Index], resultsContainer_);
 }
 
 void TfrmZynCommonSingleBE::CreateLessonResultsPage() {

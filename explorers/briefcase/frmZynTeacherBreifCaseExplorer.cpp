@@ -170,12 +170,9 @@ void TfrmZynTeacherBreifCaseExplorer::AfterConstruction() {
   auto* tabs = new TZynGraphicTabs(container);
   categorySelector_ = tabs;
   tabs->setObjectName(QStringLiteral("CategorySelector"));
-  tabs->SetTab(0, LoadResourcePicture(QStringLiteral("SearchResultLesson")), 0,
-               QStringLiteral("Показать найденные уроки"));
-  tabs->SetTab(1, LoadResourcePicture(QStringLiteral("SearchResultMedia")), 71,
-               QStringLiteral("Показать найденные информационные объекты"));
-  tabs->SetTab(2, LoadResourcePicture(QStringLiteral("SearchResultEncycl")), 260,
-               QStringLiteral("Показать найденные статьи энциклопедии"));
+  tabs->SetTab(0, LoadResourcePicture(QStringLiteral("SearchResultLesson")), 0, QStringLiteral("Уроки"));
+  tabs->SetTab(1, LoadResourcePicture(QStringLiteral("SearchResultMedia")), 71, QStringLiteral("Медиатека"));
+  tabs->SetTab(2, LoadResourcePicture(QStringLiteral("SearchResultEncycl")), 260, QStringLiteral("Энциклопедия"));
   if (SearchLessons() && SearchMedia() && SearchEncyclopedia()) {
     const QImage background = LoadResourcePicture(QStringLiteral("SearchResultBackground"));
     tabs->SetBackgrounds(background, background);
@@ -187,15 +184,18 @@ void TfrmZynTeacherBreifCaseExplorer::AfterConstruction() {
 
 // Results panels -----------------------------------------------------------------------------
 
+void TfrmZynTeacherBreifCaseExplorer::PlaceResultsPanel(QWidget* Panel, QWidget* Container) {
+  Panel->setGeometry(1, ResultsPanelTop, std::max(0, Container->width() - 2),
+                     std::max(0, Container->height() - ResultsPanelTop - 1));
+}
+
 QFrame* TfrmZynTeacherBreifCaseExplorer::CreateResultsPanel(int Index, const QString& Caption, bool WithToolbar) {
   auto* panel = new QFrame(resultsContainer_);
   resultsPanels_[Index] = panel;
   panel->setObjectName(QStringLiteral("ResultsPanel%1").arg(Index));
   panel->setFrameShape(QFrame::NoFrame);
   FillColor(panel, Qt::white);
-  new TResizeFollower(resultsContainer_, [panel](QWidget* Container) {
-    panel->setGeometry(1, 33, std::max(0, Container->width() - 2), std::max(0, Container->height() - 34));
-  });
+  new TResizeFollower(resultsContainer_, [this, panel](QWidget* Container) { PlaceResultsPanel(panel, Container); });
   auto* pager = new TZynSearchNavigator(panel);
   pagers_[Index] = pager;
   pager->setObjectName(QStringLiteral("ResultsPager%1").arg(Index));

@@ -99,6 +99,10 @@ class TfrmZynTeacherBreifCaseExplorer : public TfrmZynCommonBriefCaseExplorer {
   // The hits a category's pager pages through.
   const TResultObjectInfoList& CategoryHits(int Index) const;
 
+  // A results panel from ResultsPanelTop to the container's bottom, 1 pixel in.
+  void PlaceResultsPanel(QWidget* Panel, QWidget* Container);
+  // 33: under the category selector; 1 covers the whole container.
+  int ResultsPanelTop = 33;
   // Builds one results panel: pager, toolbar (lessons, media library) and grid.
   QFrame* CreateResultsPanel(int Index, const QString& Caption, bool WithToolbar);
 
