@@ -166,6 +166,7 @@ void TfrmZynTeacherBreifCaseExplorer::AfterConstruction() {
   CreateMediaResultsPage();
   CreateEncyclopediaResultsPage();
   CreateUserSearchResultsPage();
+  CreateSummaryPanels();
 
   auto* tabs = new TZynGraphicTabs(container);
   categorySelector_ = tabs;
@@ -306,20 +307,20 @@ void TfrmZynTeacherBreifCaseExplorer::RunSearch(const QString& Words, bool Lesso
       // A failed search ends quietly; what is shown stays.
       return;
     }
-    if (found) LessonResultsShown = MediaResultsShown = EncyclopediaResultsShown = false;
     QApplication::processEvents();
-    if (found & TZynKnowledgeSearch::scLessons) {
-      ShowResultsPage(0);
-    } else if (found & TZynKnowledgeSearch::scMedia) {
-      ShowResultsPage(GetMediaResultsPage());
-      if (resultsMediaFilter_) {
-        // Back to "Все" without a second search: the panel shows all media hits already.
-        const QSignalBlocker block(resultsMediaFilter_);
-        resultsMediaFilter_->setCurrentIndex(0);
+    const int count = (found & TZynKnowledgeSearch::scLessons ? 1 : 0) + (found & TZynKnowledgeSearch::scMedia ? 1 : 0) +
+                      (found & TZynKnowledgeSearch::scEncyclopedia ? 1 : 0);
+    if (count > 0) {
+      LessonResultsShown = MediaResultsShown = EncyclopediaResultsShown = false;
+      for (int i = 0; i < 3; ++i) {
+        if (summaryPanels_[i]) summaryPanels_[i]->hide();
+        if (summaryCounts_[i]) summaryCounts_[i]->setText(QStringLiteral("0"));
       }
-    } else if (found & TZynKnowledgeSearch::scEncyclopedia) {
-      ShowResultsPage(2);
     }
+    if (found & TZynKnowledgeSearch::scLessons) ShowSummary(0, count);
+    if (found & TZynKnowledgeSearch::scMedia) ShowSummary(1, count);
+    if (found & TZynKnowledgeSearch::scEncyclopedia) ShowSummary(2, count);
+    if (count > 0) LayoutSummaryPanels();
   }
   if (!found)
     ShowMessageDialogWithLink(NothingFoundText, QStringLiteral("Помощь"), dkInformation, nullptr, OpenSearchHelper,
@@ -328,6 +329,9 @@ void TfrmZynTeacherBreifCaseExplorer::RunSearch(const QString& Words, bool Lesso
 
 void TfrmZynTeacherBreifCaseExplorer::ShowResultsPage(int Index) {
   if (!listPage_ || !pageControl_ || !resultsContainer_) return;
+  // The summary (-1) lies over the results panels; a category's panel over the summary.
+  for (int i = 0; i < 3; ++i)
+    if (summaryPanels_[i] && Index < 0) summaryPanels_[i]->raise();
   listPage_->SetColors(ResultsTabFirst, ResultsTabSecond);
   if (QWidget* old = listPage_->Control(); old && old != resultsContainer_) old->hide();
   listPage_->SetControl(resultsContainer_);
@@ -452,4 +456,111 @@ TCommonExplorerData* TfrmZynTeacherBreifCaseExplorer::GetSelectedData() {
   if (!grid) return nullptr;
   auto* row = dynamic_cast<TCommonExplorerRow*>(grid->GetCurrentRow());
   return row ? row->Data : nullptr;
+}
+
+// Summary --------------------------------------------------------------------------------------
+
+void TfrmZynTeacherBreifCaseExplorer::CreateSummaryPanels() {
+  if (!resultsContainer_) return;
+  const QString titles[] = {QStringLiteral("Уроки"), QStringLiteral("Медиатека"), QStringLiteral("Энциклопедия")};
+  for (int i = 0; i < 3; ++i) {
+    auto* panel = new QFrame(resultsContainer_);
+    summaryPanels_[i] = panel;
+    panel->setObjectName(QStringLiteral("SummaryPanel%1").arg(i));
+    panel->setFrameShape(QFrame::NoFrame);
+    FillColor(panel, Qt::white);
+    panel->resize(400, 36 + 35 * 4);
+    auto* header = new QFrame(panel);
+    header->setFrameShape(QFrame::NoFrame);
+    FillColor(header, QColor(235, 235, 235));
+    auto* title = new QLabel(titles[i], header);
+    QFont font = title->font();
+    font.setPointSize(8);
+    title->setFont(font);
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, QColor(85, 85, 85));
+    title->setPalette(palette);
+    title->move(7, 5);
+    auto* count = new QLabel(QStringLiteral("Всего найдено :"), header);
+    summaryCounts_[i] = count;
+    count->setToolTip(QStringLiteral("Количество найденных объектов"));
+    count->move(152, 5);
+    count->resize(190, count->sizeHint().height());
+    auto* all = new QLabel(QStringLiteral("Показать все"), header);
+    all->setObjectName(QStringLiteral("lbViewAll%1").arg(i));
+    QFont link = all->font();
+    link.setUnderline(true);
+    all->setFont(link);
+    all->setCursor(Qt::PointingHandCursor);
+    all->setToolTip(QStringLiteral("Показать все найденные объекты"));
+    all->move(352, 5);
+    struct TClick : QObject {
+      TClick(QWidget* Label, std::function<void()> Run) : QObject(Label), run(std::move(Run)) {
+        Label->installEventFilter(this);
+      }
+      bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::MouseButtonRelease) run();
+        return false;
+      }
+      std::function<void()> run;
+    };
+    new TClick(all, [this, i] { ShowAllResults(i); });
+    auto list = MakeGrid<TZynDSSearchImageList>(panel);
+    TZynDSSearchImageList* hits = list.release();
+    summaryLists_[i] = hits;
+    hits->setObjectName(QStringLiteral("SummaryList%1").arg(i));
+    hits->Color = 0xFFFFFF;
+    hits->SetOnNameClick([this, i](TCommonDSRow* Row) { SummaryNameClick(i, Row); });
+    new TResizeFollower(panel, [header, hits](QWidget* Panel) {
+      header->setGeometry(5, 5, std::max(0, Panel->width() - 10), 24);
+      hits->setGeometry(15, 30, std::max(0, Panel->width() - 20), std::max(0, Panel->height() - 35));
+    });
+    panel->hide();
+  }
+}
+
+void TfrmZynTeacherBreifCaseExplorer::ShowSummary(int Index, int Count) {
+  if (summaryPanels_[Index]) summaryPanels_[Index]->setVisible(Count > 1);
+  const TResultObjectInfoList& hits =
+      Index == 0 ? search_.LessonResults : Index == 1 ? search_.MediaResults : search_.EncyclopediaResults;
+  if (summaryCounts_[Index])
+    summaryCounts_[Index]->setText(QStringLiteral("Всего найдено : ") + QString::number(hits.length()));
+  if (Count == 1) {
+    ShowAllResults(Index);
+  } else if (summaryLists_[Index]) {
+    summaryLists_[Index]->SetSearchResults(SearchPageHits(hits, 1, 4));
+    ShowResultsPage(-1);
+  }
+  if (Index == 1 && resultsMediaFilter_) {
+    // Back to "Все" without a second search: the panel shows all media hits already.
+    const QSignalBlocker block(resultsMediaFilter_);
+    resultsMediaFilter_->setCurrentIndex(0);
+  }
+}
+
+void TfrmZynTeacherBreifCaseExplorer::LayoutSummaryPanels() {
+  if (!resultsContainer_) return;
+  const std::array<int, 3> hits = {int(search_.LessonResults.length()), int(search_.MediaResults.length()),
+                                   int(search_.EncyclopediaResults.length())};
+  const std::array<QRect, 3> rects = SummaryPanelRects(resultsContainer_->width(), hits);
+  for (int i = 0; i < 3; ++i)
+    if (summaryPanels_[i] && !rects[std::size_t(i)].isEmpty()) summaryPanels_[i]->setGeometry(rects[std::size_t(i)]);
+}
+
+void TfrmZynTeacherBreifCaseExplorer::ShowAllResults(int Index) {
+  THourglassCursor hourglass(Index != 1);
+  ShowResultsPage(Index == 1 ? GetMediaResultsPage() : Index);
+}
+
+void TfrmZynTeacherBreifCaseExplorer::SummaryNameClick(int Index, TCommonDSRow* Row) {
+  auto* row = dynamic_cast<TZynDSRILRow*>(Row);
+  if (!row) return;
+  THourglassCursor hourglass(true);
+  ShowResultsPage(Index);
+  auto* hit = dynamic_cast<TRDCSearchObject*>(row->Data);
+  TZynDSExplorerGrid* grid = resultsGrids_[Index];
+  if (!hit || !grid) return;
+  IBaseObject_var object;
+  if (!hit->GetObject(object)) return;
+  grid->SetCurrentRow(grid->FindRowByObjectID(object->GetID()));
 }

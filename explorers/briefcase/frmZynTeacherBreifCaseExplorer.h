@@ -3,6 +3,7 @@
 #include "frmZynCommonBriefCaseExplorer.h"
 
 #include "ZynDSExplorerGrid.h"
+#include "ZynDSImageList.h"
 #include "ZynSearchNavigator.h"
 #include "search/ZynKnowledgeSearch.h"
 
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -56,6 +58,15 @@ class TfrmZynTeacherBreifCaseExplorer : public TfrmZynCommonBriefCaseExplorer {
   TZynSearchNavigator* Pager(int Index) const { return pagers_[Index]; }
   TZynDSExplorerGrid* ResultsGrid(int Index) const { return resultsGrids_[Index]; }
   const TZynKnowledgeSearch& KnowledgeSearch() const { return search_; }
+  // The summary of a search with hits in two or more categories: per category a main panel
+  // with its count label and a picture list of its first four hits (hidden and empty until then).
+  QFrame* SummaryPanel(int Index) const { return summaryPanels_[Index]; }
+  QLabel* SummaryCount(int Index) const { return summaryCounts_[Index]; }
+  TZynDSSearchImageList* SummaryList(int Index) const { return summaryLists_[Index]; }
+  // "Показать все" of a category: its results panel.
+  void ShowAllResults(int Index);
+  // A click on a hit's name in a summary list: the category's results with that hit's row current.
+  void SummaryNameClick(int Index, TCommonDSRow* Row);
 
   // Set when a category's panel got its hits since the last search.
   bool LessonResultsShown = false;
@@ -99,6 +110,9 @@ class TfrmZynTeacherBreifCaseExplorer : public TfrmZynCommonBriefCaseExplorer {
   // The hits a category's pager pages through.
   const TResultObjectInfoList& CategoryHits(int Index) const;
 
+  void CreateSummaryPanels();
+  void ShowSummary(int Index, int Count);
+  void LayoutSummaryPanels();
   // A results panel from ResultsPanelTop to the container's bottom, 1 pixel in.
   void PlaceResultsPanel(QWidget* Panel, QWidget* Container);
   // 33: under the category selector; 1 covers the whole container.
@@ -120,4 +134,7 @@ class TfrmZynTeacherBreifCaseExplorer : public TfrmZynCommonBriefCaseExplorer {
   QPointer<TZynSearchNavigator> pagers_[3];
   QPointer<TZynDSExplorerGrid> resultsGrids_[3];
   QPointer<TZynDSExplorerToolbar> resultsToolbars_[3];
+  QPointer<QFrame> summaryPanels_[3];
+  QPointer<QLabel> summaryCounts_[3];
+  QPointer<TZynDSSearchImageList> summaryLists_[3];
 };

@@ -201,4 +201,72 @@ TEST_F(CataloguePagesTest, OpeningARowThatIsNoLessonOpensNothing) {
   EXPECT_TRUE(main_->sent_.isEmpty());
 }
 
+// The summary is built with every teacher explorer but only a search with hits in two or more
+// categories shows it: such an explorer with all three categories on.
+class TAllCategoriesExplorer : public TfrmZynTeacherBreifCaseExplorer {
+  Q_OBJECT
+};
+
+TEST_F(CataloguePagesTest, HitsInTwoCategoriesShowTheSummaryAndANameClickOpensThatRow) {
+  AttachWithPictures();
+  if (HasFatalFailure()) return;
+  SetMessageBoxHook([this](const QString& Text, std::uint8_t, TZynMsgDlgButtons) {
+    messages_.append(Text);
+    return 1;
+  });
+  main_ = MakeForm<TRequestRecordingMain>();
+  TfrmTalForm::SetApplicationMainForm(main_.get());
+  auto explorer = MakeForm<TAllCategoriesExplorer>();
+  explorer->resize(1000, 700);
+  explorer->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer.get()));
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(explorer->SummaryPanel(i)->isVisible());
+
+  explorer->AllWordsBox()->setChecked(false);
+  explorer->RunSearch(QStringLiteral("треугольники окружность линейные солнечная земля луна мировой атмосфера "
+                                     "вулканы планеты кометы звёзды климат"),
+                      true, true, true);
+  ASSERT_EQ(explorer->KnowledgeSearch().LessonResults.length(), 3u);
+  ASSERT_EQ(explorer->KnowledgeSearch().MediaResults.length(), 0u);
+  ASSERT_EQ(explorer->KnowledgeSearch().EncyclopediaResults.length(), 10u);
+  EXPECT_TRUE(messages_.isEmpty());
+  EXPECT_EQ(explorer->PageControl()->currentWidget(), explorer->ListPage());
+  QFrame* lessons = explorer->SummaryPanel(0);
+  QFrame* articles = explorer->SummaryPanel(2);
+  EXPECT_TRUE(lessons->isVisible());
+  EXPECT_TRUE(articles->isVisible());
+  EXPECT_FALSE(explorer->SummaryPanel(1)->isVisible());
+  EXPECT_EQ(lessons->geometry().top(), 1);
+  EXPECT_EQ(lessons->geometry().bottom() + 1, 142);
+  EXPECT_EQ(articles->geometry().top(), 142);
+  EXPECT_EQ(articles->geometry().bottom() + 1, 318);
+  EXPECT_EQ(explorer->SummaryCount(0)->text(), "Всего найдено : 3");
+  EXPECT_EQ(explorer->SummaryCount(2)->text(), "Всего найдено : 10");
+  TZynDSSearchImageList* list = explorer->SummaryList(2);
+  ASSERT_EQ(list->GetRowCount(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(list->GetRow(i)->Height(), 35);
+  EXPECT_EQ(explorer->SummaryList(0)->GetRowCount(), 3);
+
+  // A click on the second lesson's name: the lesson results with that lesson's row current.
+  auto* row = dynamic_cast<TZynDSRILRow*>(explorer->SummaryList(0)->GetRow(1));
+  ASSERT_NE(row, nullptr);
+  TDSRect r;
+  row->NameCell->GetActionRect(r);
+  row->NameCell->ClickAt(r.Left + 1, r.Top + 1);
+  EXPECT_EQ(explorer->CategorySelector()->TabIndex(), 0);
+  auto* current = dynamic_cast<TCommonExplorerRow*>(explorer->ResultsGrid(0)->GetCurrentRow());
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(dynamic_cast<TZynDSExplorerData*>(current->Data)->GetObjectID(),
+            explorer->KnowledgeSearch().LessonResults[1].ObjectID);
+
+  // Hits in one category: no summary, that category's results.
+  explorer->RunSearch(QStringLiteral("вода"), true, true, true);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(explorer->SummaryPanel(i)->isVisible());
+  EXPECT_EQ(explorer->CategorySelector()->TabIndex(), 1);
+  EXPECT_EQ(explorer->Pager(1)->FoundCount(), 10);
+  explorer.reset();
+}
+
 }  // namespace
+
+#include "CataloguePagesTest.moc"
