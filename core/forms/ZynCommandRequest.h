@@ -104,7 +104,8 @@ class TZynShowLessonOnProjectorCommand : public TZynCommandRequest {
   TZynShowLessonOnProjectorCommand(std::int32_t Command_, ILesson_ptr Lesson_, std::int32_t Value_);
   std::int32_t Value;
   ILesson_var Lesson;
-  // The projector's session the user chose (nil when the sender names none).
+  // The projector's session the user chose (nil when the sender names none); the explorers send
+  // it with no lesson, which the lesson window they opened holds.
   IActiveUser_var ProjectorSession;
 };
 

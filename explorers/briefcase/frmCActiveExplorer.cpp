@@ -229,9 +229,8 @@ void TfrmCActiveExplorer::ShowLessonOnProjector(IBaseObject_ptr Lesson) {
   IActiveUser_var session;
   if (!ExecuteProjectorDialog(session) || CORBA::is_nil(session)) return;
   ActivateObject(Lesson);
-  ILesson_var lesson;
-  if (!CORBA::is_nil(Lesson)) IntfToLesson(Lesson, lesson);
-  TZynShowLessonOnProjectorCommand request(21, lesson.in(), lessonWindow_);
+  // The request names the projector, not the lesson: the lesson window opened it already.
+  TZynShowLessonOnProjectorCommand request(21, ILesson::_nil(), lessonWindow_);
   request.ProjectorSession = session;
   bool handled = false;
   ExecuteCommand(request, handled);

@@ -7,6 +7,7 @@
 
 #include "ZynCommandRequest.h"
 #include "ZynModules.h"
+#include "dtmdlZynSkinData.h"
 #include "files/ZynMediaFilters.h"
 #include "session/ZynGlobalVariables.h"
 #include "session/ZynIntfConversions.h"
@@ -152,11 +153,7 @@ TfrmZynCommonBriefCaseExplorer::TfrmZynCommonBriefCaseExplorer(QWidget* Owner)
   VScrollBarCLMTreeView->setObjectName(QStringLiteral("VScrollBarCLMTreeView"));
   VScrollBarCRMTreeView->setObjectName(QStringLiteral("VScrollBarCRMTreeView"));
   for (QLabel* label : {lbRLThemeCaption, lbRMThemeCaption}) {
-    QFont font(QStringLiteral("Microsoft Sans Serif"));
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(42, 99, 158));
-    label->setPalette(palette);
+    SetStandardFont(label, 8, 0, 0x9E632A, QStringLiteral("Microsoft Sans Serif"));
     label->setAttribute(Qt::WA_TranslucentBackground);
   }
   lbRLThemeCaption->setObjectName(QStringLiteral("lbRLThemeCaption"));
@@ -226,11 +223,11 @@ void TfrmZynCommonBriefCaseExplorer::CreateLeftPages() {
   auto* pages = new TTalGradPageControl(pnlLeft, 0);
   leftPages_ = pages;
   pages->setObjectName(QStringLiteral("LeftPages"));
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPointSize(9);
-  font.setBold(true);
-  pages->setFont(font);
+  SetStandardFont(pages, 9, fsBold, 0x464646, QStringLiteral("MS Sans Serif"));
   pages->SetTextColor(QColor(70, 70, 70));
+  // Tabs as wide as their texts: both pages' tabs fit the panel's width.
+  pages->SetTabWidth(0);
+  const QFont font = pages->font();
   LeftPanelResize();
   pages->show();
   if (HasBriefCasePage()) {
@@ -268,12 +265,13 @@ void TfrmZynCommonBriefCaseExplorer::CreateRubricatorPages() {
   if (!leftPages_) return;
   TTalTextPage* page = leftPages_->AddPage(QStringLiteral("Рубрикатор"));
   leftPages_->UpdatePageColorPalette(page, 3);
+  // The page takes the designed panel's place, with or without the inner pages.
+  pnlTalRubricator->hide();
   if (HasLessonRubricator() || HasMediaRubricator()) {
     auto* inner = new TTalTextPageControl(nullptr);
     rubricatorPages_ = inner;
     inner->setObjectName(QStringLiteral("RubricatorPages"));
     page->SetControl(inner);
-    pnlTalRubricator->hide();
     inner->Mode = 0;
     Fill(inner, PageSecond);
     QFont font = inner->font();
@@ -482,13 +480,7 @@ void TfrmZynCommonBriefCaseExplorer::CreateLessonListPage() {
   delete pnlRLContentViewer.data();
   lbRLThemeCaption->setParent(panel);
   lbRLThemeCaption->move(2, 6);
-  QFont font = lbRLThemeCaption->font();
-  font.setPointSize(10);
-  font.setBold(true);
-  lbRLThemeCaption->setFont(font);
-  QPalette palette = lbRLThemeCaption->palette();
-  palette.setColor(QPalette::WindowText, ThemeCaptionColor);
-  lbRLThemeCaption->setPalette(palette);
+  SetStandardFont(lbRLThemeCaption, 10, fsBold, Bgr(ThemeCaptionColor), lbRLThemeCaption->font().family());
   lbRLThemeCaption->show();
   auto* toolbar = new TZynDSExplorerToolbar(panel);
   lessonToolbar_ = toolbar;
@@ -506,12 +498,13 @@ void TfrmZynCommonBriefCaseExplorer::CreateLessonListPage() {
   grid->ShowProjectorCell = true;
   grid->OnRowChanged = [this](TCommonDSRow* Row) { RowSelected(Row); };
   toolbar->SetGrid(grid);
-  new TOnResize(panel, [toolbar, shape, grid, this](QWidget* Panel) {
+  // The grid may be freed before its panel.
+  new TOnResize(panel, [toolbar, shape, held = QPointer<TZynDSExplorerGrid>(grid), this](QWidget* Panel) {
     const int w = Panel->width(), h = Panel->height();
     lbRLThemeCaption->resize(std::max(0, w - 4), 22);
     toolbar->setGeometry(1, 30, std::max(0, w - 2), 30);
     shape->setGeometry(0, 29, w, std::max(0, h - 29));
-    grid->setGeometry(1, 60, std::max(0, w - 2), std::max(0, h - 61));
+    if (held) held->setGeometry(1, 60, std::max(0, w - 2), std::max(0, h - 61));
   });
   shape->lower();
   grid->show();
@@ -525,13 +518,7 @@ void TfrmZynCommonBriefCaseExplorer::CreateMediaListPage() {
   delete pnlRMContentViewer.data();
   lbRMThemeCaption->setParent(panel);
   lbRMThemeCaption->move(2, 6);
-  QFont font = lbRMThemeCaption->font();
-  font.setPointSize(10);
-  font.setBold(true);
-  lbRMThemeCaption->setFont(font);
-  QPalette palette = lbRMThemeCaption->palette();
-  palette.setColor(QPalette::WindowText, ThemeCaptionColor);
-  lbRMThemeCaption->setPalette(palette);
+  SetStandardFont(lbRMThemeCaption, 10, fsBold, Bgr(ThemeCaptionColor), lbRMThemeCaption->font().family());
   lbRMThemeCaption->show();
   auto* toolbar = new TZynDSExplorerToolbar(panel);
   mediaToolbar_ = toolbar;
@@ -562,7 +549,9 @@ void TfrmZynCommonBriefCaseExplorer::CreateMediaListPage() {
     mediaViewer_ = strip;
     strip->SetState(0);
   }
-  (new TZynStripPlacer(white, mediaViewer_, [grid]() -> QWidget* { return grid; }))->Place();
+  (new TZynStripPlacer(white, mediaViewer_,
+                       [held = QPointer<TZynDSExplorerGrid>(grid)]() -> QWidget* { return held.data(); }))
+      ->Place();
   new TOnResize(panel, [toolbar, shape, white, this](QWidget* Panel) {
     const int w = Panel->width(), h = Panel->height();
     lbRMThemeCaption->resize(std::max(0, w - 4), 22);
@@ -577,11 +566,13 @@ void TfrmZynCommonBriefCaseExplorer::CreateMediaListPage() {
 
 void TfrmZynCommonBriefCaseExplorer::FreeLessonListPage() {
   if (FormDestroying() || !lessonListGrid_) return;
+  if (lessonToolbar_) lessonToolbar_->Grid = nullptr;
   delete lessonListGrid_.data();
 }
 
 void TfrmZynCommonBriefCaseExplorer::FreeMediaListPage() {
   if (FormDestroying()) return;
+  if (mediaToolbar_) mediaToolbar_->Grid = nullptr;
   delete mediaListGrid_.data();
   delete mediaViewer_.data();
 }

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -304,7 +305,7 @@ TEST_F(RubricatorExplorerTest, AProjectorIsChosenBeforeAnythingIsSent) {
     shown->btnOK->click();
   });
   explorer_->GridAction(5, lesson);
-  const QList<TSentRequest> expected = {{17, IdOf(lesson), 0, false}, {21, IdOf(lesson), main_->Window, true}};
+  const QList<TSentRequest> expected = {{17, IdOf(lesson), 0, false}, {21, 0, main_->Window, true}};
   EXPECT_EQ(Sent(), expected);
 }
 
@@ -336,7 +337,7 @@ TEST_F(RubricatorExplorerTest, CopiedLessonsTakeTheNextFreeNameOfTheirOwnKind) {
   renamed->Update(CurrentUser.in());
   ASSERT_TRUE(explorer_->CopyObjectToFolder(ObjectByGuid(kFractionsTest)));
   EXPECT_EQ(FolderNames(kTests, 20).count("Дроби. Контрольная работа"), 2);
-  // The comparison keeps case: a lower-case twin is no clash.
+  // A third copy takes the next free name again.
   ASSERT_TRUE(explorer_->CopyObjectToFolder(ObjectByGuid(kTriangles)));
   EXPECT_EQ(FolderNames(kTests, 20).count("Треугольники (3)"), 1);
   EXPECT_TRUE(messages_.isEmpty());
@@ -433,7 +434,9 @@ TEST_F(RubricatorExplorerTest, LeftPagesFollowTheSwitches) {
   EXPECT_EQ(left->PageColorPalette(left->Page(0)), 1);
   EXPECT_EQ(left->Page(1)->Caption(), "Рубрикатор");
   EXPECT_EQ(left->PageColorPalette(left->Page(1)), 3);
-  EXPECT_TRUE(explorer_->Tree()->isAncestorOf(explorer_->Tree()) || left->Page(0)->isAncestorOf(explorer_->Tree()));
+  // The folder tree moved onto the briefcase page with its scroll bars.
+  EXPECT_TRUE(left->Page(0)->isAncestorOf(explorer_->Tree()));
+  EXPECT_TRUE(left->Page(0)->isAncestorOf(explorer_->VSBarTreeView.data()));
   EXPECT_FALSE(explorer_->pnlTreeConteiner->isVisibleTo(explorer_.get()));
   TTalTextPageControl* inner = explorer_->RubricatorPages();
   ASSERT_NE(inner, nullptr);
@@ -460,6 +463,7 @@ TEST_F(RubricatorExplorerTest, AllSwitchesOffLeaveOneRubricatorPage) {
   ASSERT_EQ(left->PageCount(), 1);
   EXPECT_EQ(left->Page(0)->Caption(), "Рубрикатор");
   EXPECT_EQ(explorer_->RubricatorPages(), nullptr);
+  EXPECT_FALSE(explorer_->pnlTalRubricator->isVisibleTo(explorer_.get()));
   EXPECT_EQ(explorer_->LessonDisciplines(), nullptr);
   EXPECT_EQ(explorer_->MediaDisciplines(), nullptr);
 }
@@ -574,16 +578,23 @@ TEST_F(RubricatorExplorerTest, Request31GoesToTheObject) {
   EXPECT_TRUE(explorer_->MediaRubricatorLoaded());
   ASSERT_NE(explorer_->MediaThemeTree()->currentItem(), nullptr);
   EXPECT_EQ(explorer_->MediaThemeTree()->currentItem()->text(0), "Гравюра");
+  const auto discipline = [](TZynDSRCDisciplineViewer* List) {
+    ICommonRDiscipline_ptr chosen = List->GetSelectedDiscipline();
+    return CORBA::is_nil(chosen) ? QString() : QString::fromUtf8(CORBA::String_var(chosen->GetName()).in());
+  };
+  EXPECT_EQ(discipline(explorer_->MediaDisciplines()), "Изобразительное искусство");
   EXPECT_EQ(explorer_->PageControl()->currentWidget(), explorer_->ListPage());
   EXPECT_EQ(GridCaptions(explorer_->MediaListGrid()), QStringList{"Старинная гравюра"});
   EXPECT_TRUE(send(ObjectByGuid(kSubstances)));
   EXPECT_EQ(explorer_->MediaThemeTree()->currentItem()->text(0), "Вещества и их свойства");
+  EXPECT_EQ(discipline(explorer_->MediaDisciplines()), "Химия. 8 класс");
 
   // A lesson theme three levels down.
   EXPECT_TRUE(send(ObjectByGuid(kQuadratic)));
   EXPECT_EQ(explorer_->RubricatorPages()->currentIndex(), 0);
   ASSERT_NE(explorer_->LessonThemeTree()->currentItem(), nullptr);
   EXPECT_EQ(explorer_->LessonThemeTree()->currentItem()->text(0), "Квадратные уравнения");
+  EXPECT_EQ(discipline(explorer_->LessonDisciplines()), "Математика");
   EXPECT_EQ(GridCaptions(explorer_->LessonListGrid()), QStringList{"Квадратные уравнения"});
 
   // A briefcase folder selects its node.

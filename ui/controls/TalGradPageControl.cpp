@@ -1,5 +1,7 @@
 #include "controls/TalGradPageControl.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QVariant>
@@ -8,6 +10,7 @@ namespace {
 
 constexpr char kPaletteProperty[] = "gradPalette";
 constexpr int kTextMargin = 8;
+constexpr int kMinTabWidth = 24;
 
 }  // namespace
 
@@ -44,13 +47,25 @@ void TTalGradTabBar::paintEvent(QPaintEvent*) {
     font.setBold(current || font.bold());
     painter.setFont(font);
     painter.setPen(pageControl_->TextColor());
-    painter.drawText(box.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     tabText(i));
+    const QRect text = box.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                     painter.fontMetrics().elidedText(tabText(i), Qt::ElideRight, text.width()));
   }
+}
+
+QSize TTalGradTabBar::tabSizeHint(int Index) const {
+  QSize natural = TTalTextTabBar::tabSizeHint(Index);
+  const int available = pageControl_->width();
+  int total = 0;
+  for (int i = 0; i < count(); ++i) total += TTalTextTabBar::tabSizeHint(i).width();
+  if (available <= 0 || total <= available) return natural;
+  natural.setWidth(std::max(kMinTabWidth, natural.width() * available / total));
+  return natural;
 }
 
 TTalGradPageControl::TTalGradPageControl(QWidget* Parent, int Kind) : TTalTextPageControl(Parent) {
   setTabBar(new TTalGradTabBar(this));
+  setUsesScrollButtons(false);
   this->Kind = Kind;
 }
 
@@ -64,4 +79,11 @@ void TTalGradPageControl::UpdatePageColorPalette(TTalTextPage* Page, int Palette
 
 int TTalGradPageControl::PageColorPalette(const TTalTextPage* Page) const {
   return Page ? Page->property(kPaletteProperty).toInt() : 0;
+}
+
+void TTalGradPageControl::resizeEvent(QResizeEvent* Event) {
+  TTalTextPageControl::resizeEvent(Event);
+  // The tabs share the new width: the bar lays them out again.
+  QEvent changed(QEvent::StyleChange);
+  QCoreApplication::sendEvent(tabBar(), &changed);
 }

@@ -17,12 +17,14 @@ TGradPagePalette GradPagePalette(int Palette);
 
 // The tab bar of a TTalGradPageControl: each tab shades from its page's second colour at the
 // top to its first colour at the bottom; the current tab is drawn stronger and joins its page.
+// Tabs wider together than the control shrink in proportion, their texts cut with an ellipsis.
 class TTalGradTabBar : public TTalTextTabBar {
   Q_OBJECT
  public:
   explicit TTalGradTabBar(TTalTextPageControl* Control);
 
  protected:
+  QSize tabSizeHint(int Index) const override;
   void paintEvent(QPaintEvent* Event) override;
 
  private:
@@ -39,4 +41,7 @@ class TTalGradPageControl : public TTalTextPageControl {
   void UpdatePageColorPalette(TTalTextPage* Page, int Palette);
   // The palette last given to the page; 0 for a page never given one.
   int PageColorPalette(const TTalTextPage* Page) const;
+
+ protected:
+  void resizeEvent(QResizeEvent* Event) override;
 };

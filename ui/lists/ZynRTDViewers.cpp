@@ -139,6 +139,10 @@ TZynRCThemeViewer::TZynRCThemeViewer(QWidget* Owner) : QTreeWidget(Owner) {
   setMouseTracking(true);
   delegate_ = new TDelegate(this, FullRowSelect);
   setItemDelegate(delegate_);
+  // The selected node is painted by the delegate alone; the view would fill its branch area.
+  QPalette colours = palette();
+  colours.setColor(QPalette::Highlight, Qt::transparent);
+  setPalette(colours);
   connect(this, &QTreeWidget::itemExpanded, this, &TZynRCThemeViewer::NodeExpanded);
   connect(this, &QTreeWidget::itemCollapsed, this, &TZynRCThemeViewer::NodeCollapsed);
 }

@@ -1,6 +1,7 @@
 // The explorers' left page control: the palettes its pages take and the tabs painted from them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -52,6 +53,27 @@ TEST(GradPageControlTest, EachTabShadesIntoItsPagesFirstColour) {
   EXPECT_GT(top.lightness(), bottom.lightness());
   const QColor otherBottom(picture.pixel(other.center().x(), other.bottom() - 1));
   EXPECT_GT(otherBottom.green(), otherBottom.red());  // the catalogue's green
+}
+
+TEST(GradPageControlTest, TabsWiderThanTheControlShareItsWidth) {
+  TTalGradPageControl control(nullptr);
+  control.resize(500, 200);
+  control.AddPage(QStringLiteral("Индивидуальный портфель"));
+  control.AddPage(QStringLiteral("Рубрикатор"));
+  control.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+  QTabBar* bar = control.tabBar();
+  const int wide = bar->tabRect(0).width();
+  // Narrower than the two tabs: both stay in view, in proportion, with no scroll buttons.
+  control.resize(wide, 200);
+  QApplication::processEvents();
+  EXPECT_LE(bar->tabRect(1).right(), control.width());
+  EXPECT_GT(bar->tabRect(0).width(), bar->tabRect(1).width());
+  EXPECT_GE(bar->tabRect(1).width(), 24);
+  // Wide again: the natural widths come back.
+  control.resize(500, 200);
+  QApplication::processEvents();
+  EXPECT_EQ(bar->tabRect(0).width(), wide);
 }
 
 }  // namespace
