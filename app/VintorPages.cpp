@@ -8,9 +8,16 @@
 #include "fmQelvo.h"
 #include "frmMultimediaObjects.h"
 #include "frmTalForm.h"
+#include "frmZynCommonSingleBE.h"
 
 void RegisterVintorPages() {
   RegisterVintorPagePlaceholders();
+  RegisterVintorPage(vsLessons, [](QWidget* Owner) -> std::unique_ptr<TfrmZynARMHForm> {
+    return MakeForm<TfrmZynVintorLessonBE>(Owner);
+  });
+  RegisterVintorPage(vsMedia, [](QWidget* Owner) -> std::unique_ptr<TfrmZynARMHForm> {
+    return MakeForm<TfrmZynVintorIOBE>(Owner);
+  });
   RegisterVintorPage(vsPersonalDevelopment, [](QWidget* Owner) -> std::unique_ptr<TfrmZynARMHForm> {
     return MakeForm<TfmVintorPDEMain>(Owner);
   });

@@ -168,6 +168,7 @@ bool TDevServerApp::Prepare(std::string* error) {
       {"FileManager", TObjectId{store.Create(0, IFileManager::_PD_repoId)}},
       {"NotifyManager", TObjectId{store.Create(0, INotifyManager::_PD_repoId)}},
       {"UserSearchManager", TObjectId{store.Create(0, IUserSearchManager::_PD_repoId)}},
+      {"SearchManager", TObjectId{store.Create(0, ISearchManager::_PD_repoId)}},
   };
   if (!schools.empty()) root["SchoolInfo"] = TObjectId{schools.front()};
   state_->root = store.Create(0, IVarnel::_PD_repoId, std::move(root));

@@ -209,3 +209,31 @@ bool TUserSearchIndex::Entry(std::int32_t user, std::int32_t objectId, TUserSear
   for (const TText& text : entry->second.texts) texts.emplace_back(text.text, text.weight);
   return true;
 }
+
+bool ParseSearchKinds(std::string_view text, bool& all, std::set<std::int32_t>& codes) {
+  constexpr std::size_t kMaxCodes = 64;
+  constexpr std::int32_t kMaxCode = 65535;
+  all = false;
+  codes.clear();
+  if (text == "-1") {
+    all = true;
+    return true;
+  }
+  std::size_t parts = 0;
+  std::size_t at = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', at);
+    const std::string_view part = text.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+    if (part.empty() || part.size() > 5 || ++parts > kMaxCodes) return false;
+    std::int32_t code = 0;
+    for (const char c : part) {
+      if (c < '0' || c > '9') return false;
+      code = code * 10 + (c - '0');
+    }
+    if (code > kMaxCode) return false;
+    codes.insert(code);
+    if (comma == std::string_view::npos) break;
+    at = comma + 1;
+  }
+  return true;
+}

@@ -85,3 +85,8 @@ class TUserSearchIndex {
   mutable std::shared_mutex mutex_;
   std::map<std::int32_t, TUserIndex> users_;
 };
+
+// The media kinds of a knowledge-base search narrowed to kinds: "-1" for every kind (all set,
+// codes empty), else decimal codes (0 to 65535) joined by ",", nothing else, at most 64 of them.
+// False for any other text.
+bool ParseSearchKinds(std::string_view text, bool& all, std::set<std::int32_t>& codes);

@@ -3,6 +3,8 @@
 #include "ZynGlobalVariables.h"
 #include "ZynPictureFile.h"
 
+#include "forms/ZynHelp.h"
+
 #include <QCache>
 #include <QCoreApplication>
 #include <QFile>
@@ -10,9 +12,11 @@
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QResource>
+#include <QStringList>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 const char* const ModuleFileNames[ModuleCount] = {
     "Unknown.module",         "administrator.arm", "teacher.arm",   "student.arm", "director.arm",
@@ -127,12 +131,17 @@ QCursor LoadResourceCursor(const QString& Name) {
 
 void ShowSearchHelper() {
   const QString path = QCoreApplication::applicationDirPath() + '/' + SearchHelperFileName;
-  if (!QFile::exists(path)) return;
   QLibrary library(path);
-  if (!library.load()) return;
   using TEntry = void (*)();
-  if (const auto entry = reinterpret_cast<TEntry>(library.resolve("ShowSrchHelper"))) entry();
-  library.unload();
+  const auto entry = QFile::exists(path) && library.load() ? reinterpret_cast<TEntry>(library.resolve("ShowSrchHelper"))
+                                                           : nullptr;
+  if (entry) {
+    entry();
+    library.unload();
+    return;
+  }
+  if (library.isLoaded()) library.unload();
+  ShowHelpTopic(SearchHelpContext, QString::fromLatin1(DefaultHelpFileName));
 }
 
 THourglassCursor::THourglassCursor(bool Show)
@@ -142,4 +151,22 @@ THourglassCursor::THourglassCursor(bool Show)
 
 THourglassCursor::~THourglassCursor() {
   if (shown_) QGuiApplication::restoreOverrideCursor();
+}
+
+bool CCExecuteCommandByString(const QString& Text, QObject* Context, QChar Separator) {
+  struct TConsoleCommand {
+    const char* Name;
+    void (*Run)(const QStringList& Arguments, QObject* Context);
+  };
+  // No console command exists in this workstation.
+  static const std::vector<TConsoleCommand> commands;
+  QStringList words = Text.split(Separator, Qt::SkipEmptyParts);
+  if (words.isEmpty()) return false;
+  const QString name = words.takeFirst();
+  for (const TConsoleCommand& command : commands) {
+    if (name.compare(QLatin1String(command.Name), Qt::CaseInsensitive) != 0) continue;
+    command.Run(words, Context);
+    return true;
+  }
+  return false;
 }

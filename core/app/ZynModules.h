@@ -4,6 +4,10 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+
+class QObject;
+
 // Several workstation modules share this shell; a running copy knows which one
 // it is from its own executable file name.
 constexpr int ModuleCount = 9;
@@ -59,8 +63,10 @@ QImage LoadResourcePicture(int Number);
 // A cursor of the library; the arrow when there is none.
 QCursor LoadResourceCursor(const QString& Name);
 
-// Runs the optional search helper beside the executable; quiet when it is missing.
+// Runs the optional search helper beside the executable; without it (or when it cannot be
+// loaded) opens the help topic on searching, so that the search's "Помощь" always answers.
 inline constexpr char SearchHelperFileName[] = "SrchHelper.so";
+inline constexpr std::int32_t SearchHelpContext = 10480;
 void ShowSearchHelper();
 
 // The hourglass cursor while the server works, when Show and there is a screen to show it on;
@@ -75,3 +81,8 @@ class THourglassCursor {
  private:
   bool shown_;
 };
+
+// The console-command service: a text whose first word (up to Separator) names a console
+// command runs that command with Context and counts as handled. The workstation has no console
+// command, so no text is ever handled: the user's words never choose an action.
+bool CCExecuteCommandByString(const QString& Text, QObject* Context, QChar Separator);

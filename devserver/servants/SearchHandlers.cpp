@@ -1,8 +1,13 @@
 // IUserSearchManager: the users' personal search indexes (TUserSearchIndex). Every operation
 // works on the index of the calling session's user; arguments that name a user or a folder
-// only have to agree with him.
+// only have to agree with him. ISearchManager: the knowledge-base search, over an index of the
+// same kind made once from the catalogue (TServerState::CatalogueSearch), open to every caller.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "Handlers.h"
 #include "References.h"
@@ -37,6 +42,37 @@ std::int32_t HoldingFolder(const TCall& call, std::int32_t user, std::int32_t ob
     if (info && info->type == folderType) return folder;
   }
   return folders.empty() ? 0 : folders.front();
+}
+
+// The knowledge-base search: answers one hit per record, with the object's GUID and current
+// name, its description and the name of the catalogue theme that files it (none for an
+// article); records of objects deleted since the index was made are left out.
+TResultObjectInfoList* CatalogueHits(const TCall& call, const std::vector<TUserSearchRecord>& found) {
+  const TObjectStore& store = call.state.store;
+  auto result = std::make_unique<TResultObjectInfoList>();
+  result->length(static_cast<CORBA::ULong>(found.size()));
+  CORBA::ULong count = 0;
+  for (const TUserSearchRecord& record : found) {
+    if (!store.Exists(record.objectId) || store.GetAs<bool>(record.objectId, "IsDeleted")) continue;
+    const char* nameAttr = record.objectType == 13 ? "Data.FirstText" : "Name";
+    TResultObjectInfo& hit = (*result)[count++];
+    hit.ObjectID = record.objectId;
+    hit.GUID = CORBA::string_dup(store.GetAs<std::string>(record.objectId, "GUID").c_str());
+    hit.ObjectType = record.objectType;
+    hit.Name = CORBA::string_dup(store.GetAs<std::string>(record.objectId, nameAttr).c_str());
+    hit.SubType = record.objectType == 13 ? (record.pictogramCode & 0xFF) : record.subTypeCode;
+    hit.Text = CORBA::string_dup(store.GetAs<std::string>(record.objectId, "Description").c_str());
+    hit.SecondText =
+        CORBA::string_dup(record.folderId ? store.GetAs<std::string>(record.folderId, "Name").c_str() : "");
+  }
+  result->length(count);
+  return result.release();
+}
+
+std::string SearchText(const char* words, CORBA::Long mode) {
+  std::string text = words ? words : "";
+  if ((mode != 0 && mode != 1) || text.size() > kMaxSearchWords) RefuseParam();
+  return text;
 }
 
 }  // namespace
@@ -108,5 +144,25 @@ void RegisterSearchHandlers(TServantHandlers& h) {
       info.PictogramCode = record.pictogramCode;
     }
     return result.release();
+  };
+
+  h.ISearchManager_Search = [](const TCall& call, const char* words, CORBA::Long category, CORBA::Long mode)
+      -> TResultObjectInfoList* {
+    const std::string text = SearchText(words, mode);
+    if (category != kSearchLessons && category != kSearchInfoObjects && category != kSearchArticles) RefuseParam();
+    const auto& index = call.state.CatalogueSearch();
+    return CatalogueHits(call, index.Search(0, text, mode == 1, category, kMaxSearchAnswer));
+  };
+
+  h.ISearchManager_SearchIn = [](const TCall& call, const char* words, const char* kinds, CORBA::Long mode)
+      -> TResultObjectInfoList* {
+    const std::string text = SearchText(words, mode);
+    bool all = false;
+    std::set<std::int32_t> codes;
+    if (!ParseSearchKinds(kinds ? kinds : "", all, codes)) RefuseParam();
+    auto found = call.state.CatalogueSearch().Search(0, text, mode == 1, kSearchInfoObjects, SIZE_MAX);
+    if (!all) std::erase_if(found, [&](const TUserSearchRecord& r) { return !codes.contains(r.pictogramCode); });
+    if (found.size() > kMaxSearchAnswer) found.resize(kMaxSearchAnswer);
+    return CatalogueHits(call, found);
   };
 }

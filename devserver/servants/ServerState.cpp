@@ -366,3 +366,77 @@ void TServerState::SetUpdateFileName(std::string name) {
   std::lock_guard lock(settingsMutex_);
   updateFileName_ = std::move(name);
 }
+
+namespace {
+
+constexpr std::int32_t kCatalogueIndexUser = 0;
+constexpr std::int32_t kNameWeight = 100;
+constexpr std::int32_t kTextWeight = 10;
+
+// One knowledge-base object: its name weighs most, its other texts (description, keywords) less.
+void IndexCatalogueObject(TUserSearchIndex& index, const TUserSearchRecord& record,
+                          const std::vector<std::string>& texts) {
+  if (record.name.empty() || record.name.size() > TUserSearchIndex::kMaxTextBytes) return;
+  index.AddText(kCatalogueIndexUser, record, record.name, kNameWeight);
+  for (const std::string& text : texts)
+    if (!text.empty() && text != record.name && text.size() <= TUserSearchIndex::kMaxTextBytes)
+      index.AddText(kCatalogueIndexUser, record, text, kTextWeight);
+}
+
+std::int32_t RefOf(const TObjectStore& store, std::int32_t id, const char* name) {
+  return store.GetAs<TObjectId>(id, name).value;
+}
+
+}  // namespace
+
+const TUserSearchIndex& TServerState::CatalogueSearch() {
+  std::call_once(catalogueSearchBuilt_, [this] {
+    const auto live = [this](std::int32_t id) { return store.Exists(id) && !store.GetAs<bool>(id, "IsDeleted"); };
+    const auto themes = store.Find([](const TObjectInfo& info, const TAttributes&) {
+      return RepoIdIsA(info.repoId, ICommonRTheme::_PD_repoId);
+    });
+    TUserSearchRecord known;
+    std::vector<std::pair<std::string, std::int32_t>> knownTexts;
+    for (const std::int32_t theme : themes) {
+      if (!live(theme)) continue;
+      for (const std::int32_t object : store.GetAs<TObjectIdList>(theme, "Objects").ids) {
+        const auto info = store.Info(object);
+        // Filed in an earlier theme already: the first theme is the one a hit names.
+        if (!info || !live(object) || catalogueSearch_.Entry(kCatalogueIndexUser, object, known, knownTexts))
+          continue;
+        TUserSearchRecord record;
+        record.objectId = object;
+        record.folderId = theme;
+        record.objectType = info->type;
+        const std::string description = store.GetAs<std::string>(object, "Description");
+        // Only what the explorer grid makes a row of: plain lessons, and information objects
+        // whose subtype has a kind (its code is the pictogram).
+        if (info->type == 20 && RepoIdIsA(info->repoId, ILesson::_PD_repoId)) {
+          record.name = store.GetAs<std::string>(object, "Name");
+          record.subTypeCode = store.GetAs<bool>(object, "IsTestWork") ? 1 : 0;
+          IndexCatalogueObject(catalogueSearch_, record, {description});
+        } else if (info->type == 13) {
+          const std::int32_t subType = RefOf(store, object, "SubType");
+          const std::int32_t kind = subType ? RefOf(store, subType, "Kind") : 0;
+          if (!kind) continue;
+          record.name = store.GetAs<std::string>(object, "Data.FirstText");
+          record.subTypeCode = static_cast<std::int32_t>(store.GetAs<std::int64_t>(subType, "Code"));
+          record.pictogramCode = static_cast<std::int32_t>(store.GetAs<std::int64_t>(kind, "Code"));
+          IndexCatalogueObject(catalogueSearch_, record, {description, store.GetAs<std::string>(object, "Keywords")});
+        }
+      }
+    }
+    const auto articles = store.Find([](const TObjectInfo& info, const TAttributes&) {
+      return info.type == 16 && info.owner == 0 && RepoIdIsA(info.repoId, IEncyclopedia::_PD_repoId);
+    });
+    for (const std::int32_t article : articles) {
+      if (!live(article)) continue;
+      TUserSearchRecord record;
+      record.objectId = article;
+      record.objectType = 16;
+      record.name = store.GetAs<std::string>(article, "Name");
+      IndexCatalogueObject(catalogueSearch_, record, {});
+    }
+  });
+  return catalogueSearch_;
+}

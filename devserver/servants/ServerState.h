@@ -143,6 +143,12 @@ class TServerState {
   std::string UpdateFileName() const;
   void SetUpdateFileName(std::string name);
 
+  // The knowledge-base search index (user 0 of a TUserSearchIndex): the catalogue's lessons and
+  // information objects and the encyclopaedia's articles, made at the first search. Supplied
+  // content is never changed, so it stays valid; each record's folderId is the catalogue theme
+  // that files the object (0 for an article).
+  const TUserSearchIndex& CatalogueSearch();
+
  private:
   void Housekeeping();
 
@@ -166,4 +172,7 @@ class TServerState {
   std::condition_variable housekeepingWake_;
   bool housekeepingStop_ = false;
   std::thread housekeeping_;
+
+  std::once_flag catalogueSearchBuilt_;
+  TUserSearchIndex catalogueSearch_;
 };

@@ -186,6 +186,9 @@ void TCustomDSExtraCell::DoClickAction() {
 TCustomDSILRow::TCustomDSILRow(TCustomDSList* List, std::unique_ptr<TRDCImageList> Data)
     : TTextDSRow(List), List(List), Data(Data.get()), data_(std::move(Data)) {}
 
+TCustomDSILRow::TCustomDSILRow(TCustomDSList* List, TRDCImageList* Borrowed)
+    : TTextDSRow(List), List(List), Data(Borrowed) {}
+
 TCustomDSILRow::~TCustomDSILRow() { FreeData(); }
 
 void TCustomDSILRow::AfterConstruction() {

@@ -102,6 +102,8 @@ class TCustomDSExtraCell : public TCustomDSActionCell {
 class TCustomDSILRow : public TTextDSRow {
  public:
   TCustomDSILRow(TCustomDSList* List, std::unique_ptr<TRDCImageList> Data);
+  // A row over Data that its list keeps: the row never frees it.
+  TCustomDSILRow(TCustomDSList* List, TRDCImageList* Borrowed);
   ~TCustomDSILRow() override;
 
   virtual bool HasExtraCell() { return false; }

@@ -4,10 +4,13 @@
 #include "ZynCommonWindow.h"
 #include "ZynFormControls.h"
 #include "ZynHelp.h"
+#include "ZynModules.h"
 #include "dtmdlZynSkinData.h"
 #include "frmZynCommonHForm.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QTest>
@@ -102,6 +105,22 @@ TEST_F(FormChain, F1OpensTheCurrentTopicAndNothingWithoutHelp) {
     auto* viewer = qobject_cast<QTextBrowser*>(HelpWindow());
     ASSERT_NE(viewer, nullptr);
     EXPECT_FALSE(viewer->toPlainText().contains(QStringLiteral("не найден"))) << viewer->toPlainText().toStdString();
+  }
+}
+
+// The search's "Помощь" without the search helper program opens the help topic on searching;
+// and no text is a console command, so search words never choose an action.
+TEST_F(FormChain, SearchHelpWithoutTheHelperOpensTheTopicOnSearching) {
+  ASSERT_FALSE(QFile::exists(QCoreApplication::applicationDirPath() + '/' + SearchHelperFileName));
+  ShowSearchHelper();
+  auto* viewer = qobject_cast<QTextBrowser*>(HelpWindow());
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(HelpWindowTopic(), SearchHelpContext);
+  EXPECT_TRUE(viewer->toPlainText().contains(QStringLiteral("Все слова"))) << viewer->toPlainText().toStdString();
+
+  for (const char* text : {"дроби", "help", "exit now", "", "   "}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(CCExecuteCommandByString(QString::fromUtf8(text), viewer, QLatin1Char(' ')));
   }
 }
 
