@@ -1,5 +1,6 @@
 #include "ZynFormControls.h"
 
+#include "ZynPanel.h"
 #include "frmTalForm.h"
 
 #include <QMouseEvent>
@@ -25,48 +26,32 @@ void SetPanelColor(QWidget* Panel, std::uint32_t Bgr) {
   Panel->setAutoFillBackground(true);
 }
 
-void PaintRegionByRectangles(QPainter& Painter, const QRegion& Region, const std::function<void(const QRect& Part)>& Paint) {
-  for (const QRect& part : Region) {
-    Painter.setClipRect(part);
-    Paint(part);
-  }
-  Painter.setClipping(false);
+namespace {
+
+// Opaque colours cover every pixel of a shape: nothing under it is painted first.
+void MarkShapeOpaque(QWidget* Shape, const QColor& Brush, const QColor& Pen) {
+  Shape->setAttribute(Qt::WA_OpaquePaintEvent, Brush.alpha() == 255 && Pen.alpha() == 255);
 }
 
-TZynPanel::TZynPanel(QWidget* Parent, std::uint32_t Bgr) : QWidget(Parent) {
-  SetPanelColor(this, Bgr);
-  // Painted here instead of by Qt's background fill; opaque to its parent all the same.
-  setAutoFillBackground(false);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TZynPanel::paintEvent(QPaintEvent* Event) {
-  QPainter painter(this);
-  const QBrush& brush = palette().brush(backgroundRole());
-  PaintRegionByRectangles(painter, Event->region(), [&](const QRect& part) { painter.fillRect(part, brush); });
-}
+}  // namespace
 
 TZynShape::TZynShape(QWidget* Parent, std::uint32_t BrushBgr, std::uint32_t PenBgr)
     : QWidget(Parent), brush_(BgrColor(BrushBgr)), pen_(BgrColor(PenBgr)) {
-  UpdateOpaque();
+  MarkShapeOpaque(this, brush_, pen_);
 }
 
 void TZynShape::SetBrushColor(std::uint32_t Bgr) {
   brush_ = BgrColor(Bgr);
-  UpdateOpaque();
+  MarkShapeOpaque(this, brush_, pen_);
   update();
 }
 
 void TZynShape::SetPenColor(std::uint32_t Bgr) {
   pen_ = BgrColor(Bgr);
-  UpdateOpaque();
+  MarkShapeOpaque(this, brush_, pen_);
   update();
 }
 
-void TZynShape::UpdateOpaque() {
-  // Opaque colours cover every pixel of the shape: nothing under it is painted first.
-  setAttribute(Qt::WA_OpaquePaintEvent, brush_.alpha() == 255 && pen_.alpha() == 255);
-}
 
 void TZynShape::paintEvent(QPaintEvent* Event) {
   QPainter painter(this);

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QRegion>
 #include <QLabel>
 #include <QPoint>
 #include <QPointer>
@@ -14,31 +13,11 @@
 
 #include "ZynBgrColor.h"
 
-class QPainter;
-
 
 // Sets the colour of a control's text (labels, buttons, edits).
 void SetTextColor(QWidget* Control, std::uint32_t Bgr);
 // Fills a panel with a colour.
 void SetPanelColor(QWidget* Panel, std::uint32_t Bgr);
-
-// Runs Paint once for each rectangle of a paint region, the painter clipped to that rectangle.
-// An opaque child leaves its parent a ragged region (a ring around the child); a fill or picture
-// clipped to such a region is blended span by span and split over Qt's thread pool, while one
-// clipped to a single rectangle is filled or copied in place. Same pixels either way.
-void PaintRegionByRectangles(QPainter& Painter, const QRegion& Region, const std::function<void(const QRect& Part)>& Paint);
-
-// A panel in one colour, as SetPanelColor makes one (its children take the colour from its
-// palette too), that paints itself rectangle by rectangle (PaintRegionByRectangles): for panels
-// around large opaque children, such as the pages of a text.
-class TZynPanel : public QWidget {
-  Q_OBJECT
- public:
-  TZynPanel(QWidget* Parent, std::uint32_t Bgr);
-
- protected:
-  void paintEvent(QPaintEvent* Event) override;
-};
 
 // A rectangle with a brush and a one-pixel pen; a line when one side is 1 pixel.
 class TZynShape : public QWidget {
@@ -52,8 +31,6 @@ class TZynShape : public QWidget {
   void paintEvent(QPaintEvent* Event) override;
 
  private:
-  void UpdateOpaque();
-
   QColor brush_;
   QColor pen_;
 };

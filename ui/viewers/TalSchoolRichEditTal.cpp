@@ -2,7 +2,7 @@
 
 #include "TalSchoolFramePosition.h"
 
-#include "ZynFormControls.h"
+#include "ZynPanel.h"
 #include "ZynGlobalVariables.h"
 #include "ZynIntfConversions.h"
 #include "ZynMessageDialog.h"

@@ -7,6 +7,7 @@
 
 #include "ZynARMControls.h"
 #include "ZynFormControls.h"
+#include "ZynPanel.h"
 #include "ZynGlobalVariables.h"
 #include "ZynModules.h"
 #include "ZynServerFiles.h"
