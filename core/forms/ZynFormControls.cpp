@@ -52,7 +52,6 @@ void TZynShape::SetPenColor(std::uint32_t Bgr) {
   update();
 }
 
-
 void TZynShape::paintEvent(QPaintEvent* Event) {
   QPainter painter(this);
   const QRect all = rect();

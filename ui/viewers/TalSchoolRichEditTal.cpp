@@ -2,10 +2,10 @@
 
 #include "TalSchoolFramePosition.h"
 
-#include "ZynPanel.h"
 #include "ZynGlobalVariables.h"
 #include "ZynIntfConversions.h"
 #include "ZynMessageDialog.h"
+#include "ZynPanel.h"
 
 #include <QPaintEvent>
 #include <QPainter>

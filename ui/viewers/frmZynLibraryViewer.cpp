@@ -7,9 +7,9 @@
 
 #include "ZynARMControls.h"
 #include "ZynFormControls.h"
-#include "ZynPanel.h"
 #include "ZynGlobalVariables.h"
 #include "ZynModules.h"
+#include "ZynPanel.h"
 #include "ZynServerFiles.h"
 #include "ZynVNApplication.h"
 #include "ZynVNOptionsManager.h"
