@@ -6,7 +6,9 @@
 // QLabels, and one paint of a plain widget of the window's size per article or spread. The old
 // floor (the calls and the RTF reads into a bare document) is printed as a record.
 //
-//   bench_viewers [--rounds N] [--calls]   (--calls: the remote calls of one round, both ways)
+//   bench_viewers [--rounds N] [--calls] [--only articles|book]
+//   (--calls: the remote calls of one round, both ways; --only: one column, for a profiler, which
+//   can count TurnBook or OpenArticles alone with callgrind --toggle-collect)
 
 #include "BenchReport.h"
 #include "PlainScreen.h"
@@ -221,6 +223,36 @@ bool BookPlain(IReaderBookPage_ptr first, const QString& cache, const TBookBoxes
   return true;
 }
 
+// Every spread of the book turned from the first page, each painted; the last one's repaint is
+// left to the caller. Not inlined, so that a profiler can count it alone.
+[[gnu::noinline]] void TurnBook(TfrmZynLibraryViewer& viewer, IReaderBookPage_ptr first) {
+  viewer.SetBook(IReaderBook::_nil());
+  viewer.SetCurrentPage(IReaderBookPage::_nil());
+  viewer.SetCurrentPage(first);
+  viewer.repaint();
+  while (viewer.btnForward->isEnabled()) {
+    viewer.GoToPageIndex(viewer.PageIndex + 2);
+    viewer.repaint();
+  }
+  viewer.GoToPageIndex(29);
+}
+
+// The ten articles opened one after another; each counts as open once its last preview is in:
+// the loop runs until then and is left at once (a polling timer would add up to its period to
+// every article). Not inlined, so that a profiler can count it alone.
+[[gnu::noinline]] void OpenArticles(const std::vector<IBaseObject_var>& articles) {
+  for (const auto& article : articles) {
+    ShowObjectFullScreen(article.in(), 0, nullptr);
+    TfZynArticle* window = ArticleWindow();
+    QElapsedTimer limit;
+    limit.start();
+    while (!window->AllIllustrationsLoaded && limit.elapsed() < 60000)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  // The last article's pending paint.
+  QCoreApplication::processEvents();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -229,9 +261,19 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   int rounds = 9;
   bool calls = false;
+  bool doArticles = true;
+  bool doBook = true;
   for (int i = 1; i < argc; ++i) {
     if (i + 1 < argc && std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--calls") == 0) calls = true;
+    if (i + 1 < argc && std::strcmp(argv[i], "--only") == 0) {
+      doArticles = std::strcmp(argv[i + 1], "articles") == 0;
+      doBook = std::strcmp(argv[i + 1], "book") == 0;
+    }
+  }
+  if (!doArticles && !doBook) {
+    std::fprintf(stderr, "--only takes articles or book\n");
+    return 2;
   }
   if (qEnvironmentVariableIsEmpty("VINTOR_DEVSERVER")) qputenv("VINTOR_DEVSERVER", VINTOR_DEVSERVER_PATH);
   LoadResourceModuleFile(QStringLiteral(VINTOR_RESOURCE_LIBRARY));
@@ -270,31 +312,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<TfrmZynLibraryViewer> viewer = MakeForm<TfrmZynLibraryViewer>();
   viewer->resize(1000, 700);
   viewer->show();
-  // Each article counts as open once its last preview is in: the loop runs until then and is
-  // left at once (a polling timer would add up to its period to every article).
-  const auto openArticles = [&] {
-    for (const auto& article : articles) {
-      ShowObjectFullScreen(article.in(), 0, nullptr);
-      TfZynArticle* window = ArticleWindow();
-      QElapsedTimer limit;
-      limit.start();
-      while (!window->AllIllustrationsLoaded && limit.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    // The last article's pending paint.
-    QCoreApplication::processEvents();
-  };
-  const auto turnBook = [&] {
-    viewer->SetBook(IReaderBook::_nil());
-    viewer->SetCurrentPage(IReaderBookPage::_nil());
-    viewer->SetCurrentPage(firstPage.in());
-    viewer->repaint();
-    while (viewer->btnForward->isEnabled()) {
-      viewer->GoToPageIndex(viewer->PageIndex + 2);
-      viewer->repaint();
-    }
-    viewer->GoToPageIndex(29);
-  };
+  // Exposed before the first turn, also when the articles do not run first.
+  QCoreApplication::processEvents();
+  const auto openArticles = [&] { OpenArticles(articles); };
+  const auto turnBook = [&] { TurnBook(*viewer, firstPage.in()); };
   // The boxes of the fair floor, as the windows lay them out.
   TArticleBoxes articleBoxes;
   TBookBoxes bookBoxes{viewer->size(), QRect(viewer->LeftFrame->mapTo(viewer.get(), QPoint()), viewer->LeftFrame->size()),
@@ -303,64 +324,80 @@ int main(int argc, char** argv) {
   for (int round = -1; round < rounds; ++round) {
     const bool keep = round >= 0;
     TSpan span;
-    openArticles();
-    span.Stop(articleTimes, articleCpu, keep);
-    if (round < 0) {
-      TfZynArticle* window = ArticleWindow();
-      articleBoxes = {window->size(), QRect(window->pnlText->mapTo(window, QPoint()), window->pnlText->size()),
-                      QRect(window->pnlIllustrations->mapTo(window, QPoint()), window->pnlIllustrations->size())};
+    if (doArticles) {
+      openArticles();
+      span.Stop(articleTimes, articleCpu, keep);
+      if (round < 0) {
+        TfZynArticle* window = ArticleWindow();
+        articleBoxes = {window->size(), QRect(window->pnlText->mapTo(window, QPoint()), window->pnlText->size()),
+                        QRect(window->pnlIllustrations->mapTo(window, QPoint()), window->pnlIllustrations->size())};
+      }
+      ArticleWindow()->close();
+
+      span = TSpan();
+      for (const auto& article : articles)
+        if (!ArticlePlain(article.in(), cache, articleBoxes)) return 1;
+      span.Stop(articleFloor, articleFloorCpu, keep);
+
+      span = TSpan();
+      for (const auto& article : articles)
+        if (!ArticleBare(article.in(), cache)) return 1;
+      span.Stop(articleOldFloor, articleOldFloorCpu, keep);
     }
-    ArticleWindow()->close();
 
-    span = TSpan();
-    for (const auto& article : articles)
-      if (!ArticlePlain(article.in(), cache, articleBoxes)) return 1;
-    span.Stop(articleFloor, articleFloorCpu, keep);
+    if (doBook) {
+      span = TSpan();
+      turnBook();
+      span.Stop(bookTimes, bookCpu, keep);
 
-    span = TSpan();
-    for (const auto& article : articles)
-      if (!ArticleBare(article.in(), cache)) return 1;
-    span.Stop(articleOldFloor, articleOldFloorCpu, keep);
+      span = TSpan();
+      if (!BookPlain(firstPage.in(), cache, bookBoxes)) return 1;
+      span.Stop(bookFloor, bookFloorCpu, keep);
 
-    span = TSpan();
-    turnBook();
-    span.Stop(bookTimes, bookCpu, keep);
-
-    span = TSpan();
-    if (!BookPlain(firstPage.in(), cache, bookBoxes)) return 1;
-    span.Stop(bookFloor, bookFloorCpu, keep);
-
-    span = TSpan();
-    if (!BookBare(firstPage.in(), cache)) return 1;
-    span.Stop(bookOldFloor, bookOldFloorCpu, keep);
+      span = TSpan();
+      if (!BookBare(firstPage.in(), cache)) return 1;
+      span.Stop(bookOldFloor, bookOldFloorCpu, keep);
+    }
     QCoreApplication::processEvents();
     if (calls && round == 0) {
       control->ResetCallCounts();
-      openArticles();
-      ArticleWindow()->close();
-      PrintCalls(control, "articles");
-      for (const auto& article : articles) ArticlePlain(article.in(), cache, articleBoxes);
-      PrintCalls(control, "articles floor");
-      turnBook();
-      PrintCalls(control, "book");
-      BookPlain(firstPage.in(), cache, bookBoxes);
-      PrintCalls(control, "book floor");
+      if (doArticles) {
+        openArticles();
+        ArticleWindow()->close();
+        PrintCalls(control, "articles");
+        for (const auto& article : articles) ArticlePlain(article.in(), cache, articleBoxes);
+        PrintCalls(control, "articles floor");
+      }
+      if (doBook) {
+        turnBook();
+        PrintCalls(control, "book");
+        BookPlain(firstPage.in(), cache, bookBoxes);
+        PrintCalls(control, "book floor");
+      }
     }
   }
-  const double a = Median(articleTimes), af = Median(articleFloor);
-  const double b = Median(bookTimes), bf = Median(bookFloor);
-  const double ac = Median(articleCpu), afc = Median(articleFloorCpu);
-  const double bc = Median(bookCpu), bfc = Median(bookFloorCpu);
-  const double ao = Median(articleOldFloor), bo = Median(bookOldFloor);
-  std::printf("ten articles opened and painted (warm cache, %d rounds, median): %.2f ms (CPU %.2f ms)\n", rounds, a, ac);
-  std::printf("floor (same calls, RTF into QTextEdits, previews decoded, one paint each): %.2f ms (CPU %.2f ms)\n", af, afc);
-  bench::RatioLine("ratio: %.2f (CPU %.2f; target at most 1.50)", a / af, ac / afc);
-  std::printf("30-page book turned spread by spread, each painted (median): %.2f ms (CPU %.2f ms)\n", b, bc);
-  std::printf("floor (same calls, RTF into QTextEdits, one paint per spread): %.2f ms (CPU %.2f ms)\n", bf, bfc);
-  bench::RatioLine("ratio: %.2f (CPU %.2f; target at most 1.50)", b / bf, bc / bfc);
-  bench::RatioLine("both: %.2f ms against %.2f ms, ratio %.2f (target at most 1.50)", a + b, af + bf, (a + b) / (af + bf));
-  bench::OldFloorLine("same calls and RTF reads into a bare document: articles %.2f ms (%.2f x), book %.2f ms (%.2f x)",
-                      ao, a / ao, bo, b / bo);
+  if (doArticles) {
+    const double a = Median(articleTimes), af = Median(articleFloor);
+    const double ac = Median(articleCpu), afc = Median(articleFloorCpu);
+    std::printf("ten articles opened and painted (warm cache, %d rounds, median): %.2f ms (CPU %.2f ms)\n", rounds, a, ac);
+    std::printf("floor (same calls, RTF into QTextEdits, previews decoded, one paint each): %.2f ms (CPU %.2f ms)\n", af, afc);
+    bench::RatioLine("ratio: %.2f (CPU %.2f; target at most 1.50)", a / af, ac / afc);
+  }
+  if (doBook) {
+    const double b = Median(bookTimes), bf = Median(bookFloor);
+    const double bc = Median(bookCpu), bfc = Median(bookFloorCpu);
+    std::printf("30-page book turned spread by spread, each painted (median): %.2f ms (CPU %.2f ms)\n", b, bc);
+    std::printf("floor (same calls, RTF into QTextEdits, one paint per spread): %.2f ms (CPU %.2f ms)\n", bf, bfc);
+    bench::RatioLine("ratio: %.2f (CPU %.2f; target at most 1.50)", b / bf, bc / bfc);
+  }
+  if (doArticles && doBook) {
+    const double a = Median(articleTimes), af = Median(articleFloor);
+    const double b = Median(bookTimes), bf = Median(bookFloor);
+    const double ao = Median(articleOldFloor), bo = Median(bookOldFloor);
+    bench::RatioLine("both: %.2f ms against %.2f ms, ratio %.2f (target at most 1.50)", a + b, af + bf, (a + b) / (af + bf));
+    bench::OldFloorLine("same calls and RTF reads into a bare document: articles %.2f ms (%.2f x), book %.2f ms (%.2f x)",
+                        ao, a / ao, bo, b / bo);
+  }
 
   viewer.reset();
   FreeArticleWindow();

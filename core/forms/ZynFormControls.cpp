@@ -1,8 +1,10 @@
 #include "ZynFormControls.h"
 
+#include "ZynPanel.h"
 #include "frmTalForm.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 
@@ -24,23 +26,51 @@ void SetPanelColor(QWidget* Panel, std::uint32_t Bgr) {
   Panel->setAutoFillBackground(true);
 }
 
+namespace {
+
+// Opaque colours cover every pixel of a shape: nothing under it is painted first.
+void MarkShapeOpaque(QWidget* Shape, const QColor& Brush, const QColor& Pen) {
+  Shape->setAttribute(Qt::WA_OpaquePaintEvent, Brush.alpha() == 255 && Pen.alpha() == 255);
+}
+
+}  // namespace
+
 TZynShape::TZynShape(QWidget* Parent, std::uint32_t BrushBgr, std::uint32_t PenBgr)
-    : QWidget(Parent), brush_(BgrColor(BrushBgr)), pen_(BgrColor(PenBgr)) {}
+    : QWidget(Parent), brush_(BgrColor(BrushBgr)), pen_(BgrColor(PenBgr)) {
+  MarkShapeOpaque(this, brush_, pen_);
+}
 
 void TZynShape::SetBrushColor(std::uint32_t Bgr) {
   brush_ = BgrColor(Bgr);
+  MarkShapeOpaque(this, brush_, pen_);
   update();
 }
 
 void TZynShape::SetPenColor(std::uint32_t Bgr) {
   pen_ = BgrColor(Bgr);
+  MarkShapeOpaque(this, brush_, pen_);
   update();
 }
 
-void TZynShape::paintEvent(QPaintEvent* /*Event*/) {
+void TZynShape::paintEvent(QPaintEvent* Event) {
   QPainter painter(this);
-  painter.fillRect(rect(), pen_);
-  if (width() > 2 && height() > 2) painter.fillRect(rect().adjusted(1, 1, -1, -1), brush_);
+  const QRect all = rect();
+  const int w = width();
+  const int h = height();
+  if (w <= 2 || h <= 2 || !brush_.isValid() || brush_.alpha() != 255) {
+    // A line, or a brush that shows the pen through it.
+    painter.fillRect(all, pen_);
+    if (w > 2 && h > 2) painter.fillRect(all.adjusted(1, 1, -1, -1), brush_);
+    return;
+  }
+  // The pen's one-pixel edges and the brush inside, every pixel filled once.
+  const QRect parts[] = {{0, 0, w, 1}, {0, h - 1, w, 1}, {0, 1, 1, h - 2}, {w - 1, 1, 1, h - 2}};
+  const QRect inside = all.adjusted(1, 1, -1, -1);
+  PaintRegionByRectangles(painter, Event->region(), [&](const QRect& part) {
+    for (const QRect& edge : parts)
+      if (edge.intersects(part)) painter.fillRect(edge & part, pen_);
+    if (inside.intersects(part)) painter.fillRect(inside & part, brush_);
+  });
 }
 
 TZynImage::TZynImage(QWidget* Parent) : QWidget(Parent) {}

@@ -5,6 +5,7 @@
 #include "ZynGlobalVariables.h"
 #include "ZynIntfConversions.h"
 #include "ZynMessageDialog.h"
+#include "ZynPanel.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -70,7 +71,7 @@ bool TTalSchoolRichEditTal::event(QEvent* Event) {
   return TRichEditTal::event(Event);
 }
 
-void TTalSchoolRichEditTal::PaintCachedFrame(QPaintEvent* /*Event*/) {
+void TTalSchoolRichEditTal::PaintCachedFrame(QPaintEvent* Event) {
   QStyleOptionFrame option;
   initStyleOption(&option);
   const qreal ratio = devicePixelRatioF();
@@ -88,11 +89,29 @@ void TTalSchoolRichEditTal::PaintCachedFrame(QPaintEvent* /*Event*/) {
     framePicture_.fill(Qt::transparent);
     QPainter picture(&framePicture_);
     drawFrame(&picture);
+    picture.end();
     frameKey_ = key;
+    // The frame's lines lie within the frame width; the margin inside them shows what is under
+    // the edit, so only the lines are copied. Checked on the picture, in case a style draws more.
+    const QRect inside = rect().adjusted(frameWidth(), frameWidth(), -frameWidth(), -frameWidth());
+    // (At a scaled resolution the whole ring is copied.)
+    bool clear = inside.isValid() && ratio == 1.0;
+    for (int y = inside.top(); clear && y <= inside.bottom(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(framePicture_.constScanLine(y));
+      for (int x = inside.left(); x <= inside.right(); ++x) {
+        if (qAlpha(line[x]) != 0) {
+          clear = false;
+          break;
+        }
+      }
+    }
+    frameInside_ = clear ? inside : QRect();
   }
-  // Qt clips the paint to what the viewport and the bars leave: the frame's ring.
+  // What is painted is what the viewport and the bars leave, the frame's ring, less the clear
+  // margin inside the lines: copied one side at a time (see PaintRegionByRectangles).
   QPainter painter(this);
-  painter.drawImage(0, 0, framePicture_);
+  const QRegion lines = frameInside_.isValid() ? Event->region().subtracted(frameInside_) : Event->region();
+  PaintRegionByRectangles(painter, lines, [&](const QRect&) { painter.drawImage(0, 0, framePicture_); });
 }
 
 void TTalSchoolRichEditTal::LoadObjectLinks(IInfoObject_ptr Obj) {

@@ -5,6 +5,7 @@
 #include <Varnel.hh>
 
 #include <QImage>
+#include <QRect>
 
 #include <array>
 
@@ -38,6 +39,8 @@ class TTalSchoolRichEditTal : public TRichEditTal {
   QImage framePicture_;
   // What the picture was drawn for: size, style option state and frame, palette, style.
   std::array<qint64, 8> frameKey_{};
+  // Inside the frame's lines, where the picture is clear; empty when it is not.
+  QRect frameInside_;
 };
 
 // Replaces the object's link objects on the server with the edit's hyperlinks. The new links

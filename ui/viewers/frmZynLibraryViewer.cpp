@@ -9,6 +9,7 @@
 #include "ZynFormControls.h"
 #include "ZynGlobalVariables.h"
 #include "ZynModules.h"
+#include "ZynPanel.h"
 #include "ZynServerFiles.h"
 #include "ZynVNApplication.h"
 #include "ZynVNOptionsManager.h"
@@ -101,8 +102,9 @@ TfrmZynLibraryViewer::TfrmZynLibraryViewer(QWidget* Owner)
       btnViewNotes(PictureButton(pnlTopToolBar, "btnViewNotes", QStringLiteral("Включить отображение заметок"))),
       btnShowInFullScreen(PictureButton(pnlTopToolBar, "btnShowInFullScreen",
                                         QStringLiteral("Включить полноэкранный режим просмотра"))),
-      pnlLVLeftControls(new QWidget(this)),
-      pnlLVRightControls(new QWidget(this)),
+      // The pages' panels: each rings an opaque page, so they paint themselves piece by piece.
+      pnlLVLeftControls(new TZynPanel(this, kPanelColor)),
+      pnlLVRightControls(new TZynPanel(this, kPanelColor)),
       shpCVFPLeft(new TZynShape(pnlLVLeftControls, 0xFFFFFF, 0xA1A1A1)),
       shpCVFPRight(new TZynShape(pnlLVRightControls, 0xFFFFFF, 0xA1A1A1)),
       pnlLVBottomControls(new QWidget(this)),
@@ -116,8 +118,7 @@ TfrmZynLibraryViewer::TfrmZynLibraryViewer(QWidget* Owner)
       RightFrame(new TTalSchoolFramePosition(pnlLVRightControls)) {
   setObjectName(QStringLiteral("frmZynLibraryViewer"));
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  for (QWidget* panel : {static_cast<QWidget*>(this), pnlTopToolBar, pnlLVLeftControls, pnlLVRightControls,
-                         pnlLVBottomControls, pnlLVPageViewer})
+  for (QWidget* panel : {static_cast<QWidget*>(this), pnlTopToolBar, pnlLVBottomControls, pnlLVPageViewer})
     SetPanelColor(panel, kPanelColor);
   pnlTopToolBar->setObjectName(QStringLiteral("pnlTopToolBar"));
   pnlLVLeftControls->setObjectName(QStringLiteral("pnlLVLeftControls"));
