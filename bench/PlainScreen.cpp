@@ -17,9 +17,17 @@ namespace bench {
 
 namespace {
 
-QWidget& ExposedWindow(QSize Size) {
+std::map<std::pair<int, int>, std::unique_ptr<QWidget>>& Windows() {
   static std::map<std::pair<int, int>, std::unique_ptr<QWidget>> windows;
-  std::unique_ptr<QWidget>& window = windows[{Size.width(), Size.height()}];
+  return windows;
+}
+
+// The windows go with the application object: a widget outliving it crashes at exit.
+void FreeWindows() { Windows().clear(); }
+
+QWidget& ExposedWindow(QSize Size) {
+  if (Windows().empty()) qAddPostRoutine(FreeWindows);
+  std::unique_ptr<QWidget>& window = Windows()[{Size.width(), Size.height()}];
   if (!window) {
     window = std::make_unique<QWidget>();
     window->resize(Size);
