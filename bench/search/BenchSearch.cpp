@@ -5,7 +5,13 @@
 // a word's start, weights summed over the matching texts, best first, at most 10,000). Both
 // answers are compared. Target: the search at most 0.5 x the scan's time (median of the runs).
 //
-//   bench_search [--entries N] [--runs N]
+// The knowledge-base search the same way: a catalogue theme filing lessons and information
+// objects of five media kinds (added to the built-in content), ISearchManager.Search of lessons
+// and of information objects and SearchIn of the sound kinds through the client, each against a
+// plain scan of the same objects by the server's rule (names weigh 100, an object's description
+// and key words 10; best first, then by name). Same target.
+//
+//   bench_search [--entries N] [--objects N] [--runs N]
 #include "BenchReport.h"
 
 #include "search/ZynSearchUtils.h"
@@ -19,10 +25,17 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,6 +120,147 @@ std::vector<std::int32_t> Scan(const std::vector<TRecord>& records, const std::s
   return ids;
 }
 
+// The knowledge-base objects: lessons and information objects filed in one catalogue theme.
+struct TCatalogueObject {
+  std::string guid;
+  std::int32_t category;   // 1 lessons, 2 information objects
+  std::int32_t pictogram;  // information objects: the kind's code
+  std::vector<TText> texts;
+  const std::string& name() const { return texts.front().text; }
+};
+
+// The demo's media kinds (their codes) the objects' subtypes point at: video, photograph, sound
+// recording, music, scheme.
+const int kMediaKinds[] = {2, 3, 6, 7, 12};
+const char* const kSoundKinds = "6,7,8,9";
+
+std::string CatalogueGuid(int n) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "{6D2F4A80-1B3C-4E5D-8F70-%012X}", 0xC00000000 + n);
+  return buffer;
+}
+
+std::vector<TCatalogueObject> MakeCatalogue(int count) {
+  static const char* const subjects[] = {"Вулканы", "Дроби", "Фотосинтез", "Земля", "Музыка", "Клетка", "Свет"};
+  std::vector<TCatalogueObject> objects;
+  objects.reserve(std::size_t(count));
+  for (int i = 0; i < count; ++i) {
+    TCatalogueObject object;
+    object.guid = CatalogueGuid(i);
+    object.category = i % 2 ? 2 : 1;
+    object.pictogram = object.category == 2 ? kMediaKinds[(i / 2) % 5] : 0;
+    object.texts = {{std::string(subjects[i % 7]) + ": " + KeyWord((i / 3) % kWords) + " объект " + std::to_string(i),
+                     100}};
+    if (object.category == 2) {
+      object.texts.push_back({"Описание " + KeyWord((i / 11) % kWords) + ", часть " + std::to_string(i % 13), 10});
+      object.texts.push_back({"слово" + std::to_string(i % 17) + " " + KeyWord((i / 7) % kWords), 10});
+    }
+    objects.push_back(std::move(object));
+  }
+  return objects;
+}
+
+// The built-in content (linked) and one more file: a discipline with a theme filing the objects,
+// and a subtype of each media kind.
+bool WriteCatalogueContent(const QString& folder, const std::vector<TCatalogueObject>& catalogue) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(VINTOR_DEVSERVER_CONTENT_DIR, ec))
+    fs::create_symlink(entry.path(), fs::path(folder.toStdString()) / entry.path().filename(), ec);
+  if (ec) return false;
+  const QJsonObject none{{"ref", QJsonValue()}};
+  QJsonArray objects;
+  objects.append(QJsonObject{{"name", "bench.search.discipline"}, {"type", 7}, {"interface", "ICommonRDiscipline"},
+                             {"attributes", QJsonObject{{"Name", "Поиск"}, {"Kind", 1}, {"Parent", none},
+                                                        {"DocumentFileNames", QJsonArray()}, {"Order", 0},
+                                                        {"GUID", "{6D2F4A80-1B3C-4E5D-8F70-0000000000A0}"},
+                                                        {"IsTal", true}}}});
+  for (const int kind : kMediaKinds)
+    objects.append(QJsonObject{
+        {"name", QStringLiteral("bench.search.subtype.%1").arg(kind)}, {"type", 0}, {"interface", "IInfoObject_SubType"},
+        {"attributes", QJsonObject{{"GUID", QStringLiteral("{6D2F4A80-1B3C-4E5D-8F70-0000000000B%1}").arg(kind, 0, 16).toUpper()},
+                                   {"Code", 900 + kind},
+                                   {"Kind", QJsonObject{{"ref", QStringLiteral("io.kind.%1").arg(kind)}}}}}});
+  QJsonArray refs;
+  for (std::size_t i = 0; i < catalogue.size(); ++i) {
+    const TCatalogueObject& object = catalogue[i];
+    const QString name = QStringLiteral("bench.search.object.%1").arg(i);
+    refs.append(name);
+    if (object.category == 1) {
+      objects.append(QJsonObject{
+          {"name", name}, {"type", 20}, {"interface", "ILesson"},
+          {"attributes", QJsonObject{{"GUID", QString::fromStdString(object.guid)},
+                                     {"Name", QString::fromStdString(object.name())}, {"IsTestWork", false},
+                                     {"MasterSlide", none}, {"IsTal", true}, {"Owner", none}}}});
+    } else {
+      objects.append(QJsonObject{
+          {"name", name}, {"type", 13},
+          {"attributes",
+           QJsonObject{{"GUID", QString::fromStdString(object.guid)},
+                       {"FilesInfo", QJsonObject{{"MediaFile", ""}, {"SoundFile", ""}}},
+                       {"Data", QJsonObject{{"FirstText", QString::fromStdString(object.name())}, {"SecondText", ""},
+                                            {"Reserved1", 0}, {"Kind", 1}, {"SubKind", 0}, {"Reserved2", 0}}},
+                       {"SubType", QJsonObject{{"ref", QStringLiteral("bench.search.subtype.%1").arg(object.pictogram)}}},
+                       {"BrowserType", QJsonObject{{"ref", "catalogue.browsertype"}}},
+                       {"Description", QString::fromStdString(object.texts[1].text)},
+                       {"Keywords", QString::fromStdString(object.texts[2].text)}, {"IsTal", true},
+                       {"Owner", none}}}});
+    }
+  }
+  objects.append(QJsonObject{{"name", "bench.search.theme"}, {"type", 19}, {"interface", "IRLessonsTheme"},
+                             {"attributes", QJsonObject{{"Name", "Объекты для поиска"},
+                                                        {"Parent", QJsonObject{{"ref", "bench.search.discipline"}}},
+                                                        {"DocumentFileNames", QJsonArray()}, {"Order", 1},
+                                                        {"GUID", "{6D2F4A80-1B3C-4E5D-8F70-0000000000A1}"},
+                                                        {"IsTal", true}, {"Objects", QJsonObject{{"refs", refs}}}}}});
+  QFile file(folder + "/bench-search.json");
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(QJsonDocument(QJsonObject{{"objects", objects}}).toJson(QJsonDocument::Compact));
+  return true;
+}
+
+// The scan of the knowledge base: the objects of category whose kind is in kinds (empty: any).
+std::vector<std::string> ScanCatalogue(const std::vector<TCatalogueObject>& catalogue, const std::string& words,
+                                       std::int32_t category, const std::set<std::int32_t>& kinds) {
+  std::vector<std::string> query = SearchWords(words);
+  std::sort(query.begin(), query.end());
+  query.erase(std::unique(query.begin(), query.end()), query.end());
+  struct THit {
+    const TCatalogueObject* object;
+    std::int64_t weight;
+  };
+  std::vector<THit> hits;
+  for (const TCatalogueObject& object : catalogue) {
+    if (object.category != category || (!kinds.empty() && !kinds.contains(object.pictogram))) continue;
+    std::int64_t weight = 0;
+    bool any = false;
+    for (const TText& text : object.texts) {
+      bool matches = false;
+      for (const std::string& word : SearchWords(text.text))
+        for (const std::string& q : query) matches = matches || SearchWordMatches(word, q);
+      if (matches) {
+        weight += text.weight;
+        any = true;
+      }
+    }
+    if (any) hits.push_back({&object, weight});
+  }
+  std::sort(hits.begin(), hits.end(), [](const THit& a, const THit& b) {
+    if (a.weight != b.weight) return a.weight > b.weight;
+    return a.object->name() < b.object->name();
+  });
+  std::vector<std::string> guids;
+  for (std::size_t i = 0; i < hits.size() && i < kLimit; ++i) guids.push_back(hits[i].object->guid);
+  return guids;
+}
+
+bool SameHits(const TResultObjectInfoList& found, const std::vector<std::string>& scanned) {
+  if (found.length() != scanned.size()) return false;
+  for (CORBA::ULong i = 0; i < found.length(); ++i)
+    if (scanned[i] != found[i].GUID.in()) return false;
+  return true;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0 : values[values.size() / 2];
@@ -118,15 +272,18 @@ int main(int argc, char** argv) {
   bench::StartRun();
   QCoreApplication app(argc, argv);
   int entries = 200000;
+  int catalogueObjects = 50000;
   int runs = 15;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--entries" && i + 1 < argc)
       entries = std::max(kWords, std::atoi(argv[++i]));
+    else if (arg == "--objects" && i + 1 < argc)
+      catalogueObjects = std::max(3 * kWords, std::atoi(argv[++i]));
     else if (arg == "--runs" && i + 1 < argc)
       runs = std::max(1, std::atoi(argv[++i]));
     else {
-      std::fprintf(stderr, "usage: %s [--entries N] [--runs N]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--entries N] [--objects N] [--runs N]\n", argv[0]);
       return 2;
     }
   }
@@ -134,7 +291,14 @@ int main(int argc, char** argv) {
 #ifdef VINTOR_DEVSERVER_PATH
   if (qEnvironmentVariableIsEmpty("VINTOR_DEVSERVER")) qputenv("VINTOR_DEVSERVER", VINTOR_DEVSERVER_PATH);
 #endif
+  const std::vector<TCatalogueObject> catalogue = MakeCatalogue(catalogueObjects);
+  QTemporaryDir content;
+  if (!content.isValid() || !WriteCatalogueContent(content.path(), catalogue)) {
+    std::fprintf(stderr, "cannot write the content\n");
+    return 1;
+  }
   DevServer::Options options;
+  options.contentDir = content.path();
   options.sessionLogins = {"teacher1"};
   DevServer server(options);
   QString error;
@@ -211,6 +375,55 @@ int main(int argc, char** argv) {
     bench::RatioLine("personal search: Search through the client %.2f ms, linear scan %.2f ms, ratio %.3f "
                      "(target at most 0.5)",
                      search, scan, scan > 0 ? search / scan : 0.0);
+
+    // The knowledge base: the first search builds the server's index, so a round before the timed ones.
+    ISearchManager_var catalogueSearch = ServerRoot->GetSearchManager();
+    if (CORBA::is_nil(catalogueSearch)) {
+      std::fprintf(stderr, "no search manager\n");
+      return 1;
+    }
+    struct TFigure {
+      const char* what;
+      std::int32_t category;
+      const char* kinds;  // SearchIn of these kinds; null: Search of the category
+      std::vector<double> searchMs, scanMs;
+      std::size_t hits = 0;
+    };
+    TFigure figures[] = {{"Search of lessons", 1, nullptr, {}, {}},
+                         {"Search of information objects", 2, nullptr, {}, {}},
+                         {"SearchIn of the sound kinds", 2, kSoundKinds, {}, {}}};
+    const std::set<std::int32_t> sound = {6, 7, 8, 9};
+    for (int run = -1; run < runs; ++run) {
+      const std::string words = KeyWord((run + 100) * 37 % kWords);
+      for (TFigure& figure : figures) {
+        QElapsedTimer timer;
+        timer.start();
+        TResultObjectInfoList_var found = figure.kinds ? catalogueSearch->SearchIn(words.c_str(), figure.kinds, 1)
+                                                       : catalogueSearch->Search(words.c_str(), figure.category, 1);
+        const double searchTime = double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        const std::vector<std::string> scanned =
+            ScanCatalogue(catalogue, words, figure.category, figure.kinds ? sound : std::set<std::int32_t>{});
+        const double scanTime = double(timer.nsecsElapsed()) / 1e6;
+        if (!SameHits(found.in(), scanned)) {
+          std::fprintf(stderr, "%s and the scan differ for %s: %u against %zu hits\n", figure.what, words.c_str(),
+                       unsigned(found->length()), scanned.size());
+          return 1;
+        }
+        if (run < 0) continue;
+        figure.searchMs.push_back(searchTime);
+        figure.scanMs.push_back(scanTime);
+        figure.hits += scanned.size();
+      }
+    }
+    std::printf("knowledge base: %d objects (lessons and information objects, half each), %d runs\n",
+                catalogueObjects, runs);
+    for (const TFigure& figure : figures) {
+      const double a = Median(figure.searchMs), b = Median(figure.scanMs);
+      bench::RatioLine("knowledge base, %s (%.0f hits): through the client %.2f ms, linear scan %.2f ms, ratio %.3f "
+                       "(target at most 0.5)",
+                       figure.what, double(figure.hits) / runs, a, b, b > 0 ? a / b : 0.0);
+    }
     ReleaseUserSearchManager();
     ReleaseActiveUserCaches();
     ReleaseSessionGlobals();

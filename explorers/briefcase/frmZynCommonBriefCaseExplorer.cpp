@@ -422,6 +422,8 @@ void TfrmZynCommonBriefCaseExplorer::CreateLessonThemeTree() {
   pnlRLContentTreeView->show();
   QFrame* shape = FrameShape(pnlRLContentTreeView, GreyFrame);
   FillWith(pnlRLContentTreeView, shape);
+  // It holds the tree: a see-through frame would keep the mouse from the tree as well.
+  shape->setAttribute(Qt::WA_TransparentForMouseEvents, false);
   if (lessonThemeTree_) return;
   auto* tree = new TZynRCThemeViewer(shape);
   lessonThemeTree_ = tree;
@@ -448,6 +450,8 @@ void TfrmZynCommonBriefCaseExplorer::CreateMediaThemeTree() {
   pnlRMContentTreeView->show();
   QFrame* shape = FrameShape(pnlRMContentTreeView, GreyFrame);
   FillWith(pnlRMContentTreeView, shape);
+  // It holds the tree: a see-through frame would keep the mouse from the tree as well.
+  shape->setAttribute(Qt::WA_TransparentForMouseEvents, false);
   if (mediaThemeTree_) return;
   auto* tree = new TZynRCThemeViewer(shape);
   mediaThemeTree_ = tree;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QMap>
 #include <QPoint>
 #include <QProcess>
@@ -352,6 +353,132 @@ TEST(PersonalDevelopment, APupilOpensTheSectionAndALesson) {
   const QString player = WaitForWindow(QStringLiteral("Урок «Разминка для глаз»"), 30000, &ws.Process());
   if (!player.isEmpty()) EXPECT_FALSE(OneColour(WaitForPaintedWindow(player, 30000, "e2e-pde-player.png")));
   EXPECT_FALSE(player.isEmpty()) << RunX("xwininfo", {"-root", "-tree"}).toStdString();
+  EXPECT_EQ(ws.Process().state(), QProcess::Running);
+}
+
+// Types Russian text into the window that has the focus. Under a Russian keyboard layout the
+// letters have keys of their own: a key xdotool maps on the fly may lose its first press.
+void TypeRussian(const QString& text) {
+  RunX("setxkbmap", {"ru"});
+  QThread::msleep(300);
+  RunX("xdotool", {"type", "--delay", "60", text});
+  RunX("setxkbmap", {"us"});
+}
+
+// Waits until the window's picture differs from Before (the program answered a click), then
+// for it to stay the same twice in a row (painting finished): that picture, kept as name. Null
+// when the window did not change or did not settle in time. Pixels in Ignore (a text cursor that
+// blinks) count for neither.
+QImage WaitForChange(const QString& id, const QImage& Before, int ms, const QString& name, const QRect& Ignore = {}) {
+  const QString shot = ShotPath(name);
+  QDeadlineTimer deadline(ms);
+  QImage last;
+  bool changed = false;
+  do {
+    QThread::msleep(250);
+    QFile::remove(shot);
+    QProcess::execute("import", {"-window", id, shot});
+    QImage image(shot);
+    if (!image.isNull() && !Ignore.isEmpty()) {
+      QPainter painter(&image);
+      painter.fillRect(Ignore, Qt::black);
+    }
+    if (!changed) {
+      changed = !image.isNull() && image != Before;
+    } else if (image == last) {
+      return image;
+    }
+    last = image;
+  } while (!deadline.hasExpired());
+  return {};
+}
+
+// The catalogue pages in the main window (1024 x 768): the search box, "Найти" and "Все слова"
+// on the left above the discipline list; the content on the right.
+const QPoint kSearchWords(105, 181);
+const QRect kSearchWordsBox(9, 171, 193, 21);
+const QPoint kMathematics(65, 365);
+const QPoint kGeometryTheme(340, 175);
+const QPoint kResultsPage3(655, 196);
+const QPoint kMediaTab(447, 116);
+const QPoint kMusicDiscipline(50, 323);
+const QPoint kInstrumentsTheme(400, 174);
+const QPoint kMediaFilter(577, 230);
+const QPoint kLessonsTab(127, 116);
+const QPoint kRubricatorTab(336, 140);
+const QPoint kFirstLesson(450, 232);
+const QPoint kOpenCell(350, 260);
+
+// A teacher opens the lessons page and the media page: disciplines, a theme tree, a theme's
+// lessons, a lesson in the teacher player, a search for «дроби» paged to page 3; the media
+// page's list, a theme's objects, the filter "Видео" and a search narrowed to "Звук". The
+// pictures are kept for a reviewer.
+TEST_F(AttachedWorkstation, CataloguePagesShowThemesLessonsAndSearchResults) {
+  Workstation ws(server.port());
+  ws.Start({QString::number(session)});
+  const QString start = WaitForWindow(kStartPage, 60000, &ws.Process());
+  ASSERT_FALSE(start.isEmpty()) << ws.Diagnostics();
+  EXPECT_FALSE(OneColour(WaitForPaintedWindow(start, 30000, "e2e-start-page.png")));
+  Click(WindowOrigin(start) + SectionButtonCentre(1));
+  ASSERT_TRUE(ws.WaitForOutput(QStringLiteral("section 0 shown"), 30000)) << ws.Output().toStdString();
+  const QString main = WaitForMainWindow(30000);
+  ASSERT_FALSE(main.isEmpty());
+  const QPoint origin = WindowOrigin(main);
+  // Each step must change the picture; the pictures are kept under the step's name.
+  QImage shot;
+  const auto answered = [&](const char* name) {
+    const QImage next = WaitForChange(main, shot, 30000, name, kSearchWordsBox);
+    if (!next.isNull()) shot = next;
+    return !next.isNull();
+  };
+  ASSERT_TRUE(answered("e2e-lessons-page.png"));
+  Click(origin + kMathematics);
+  ASSERT_TRUE(answered("e2e-lessons-discipline.png"));
+  Click(origin + kGeometryTheme);
+  ASSERT_TRUE(answered("e2e-lessons-theme.png"));
+  Click(origin + kSearchWords);
+  TypeRussian(QStringLiteral("дроби"));
+  ASSERT_TRUE(answered("e2e-lessons-words.png"));  // "Найти" enabled
+  Key(main, "Return");
+  ASSERT_TRUE(answered("e2e-lessons-search.png"));
+  Click(origin + kResultsPage3);
+  ASSERT_TRUE(answered("e2e-lessons-search-page-3.png"));
+
+  Click(origin + kMediaTab);
+  ASSERT_TRUE(ws.WaitForOutput(QStringLiteral("section 3 shown"), 30000)) << ws.Output().toStdString();
+  ASSERT_TRUE(answered("e2e-media-page.png"));
+  Click(origin + kMusicDiscipline);
+  ASSERT_TRUE(answered("e2e-media-discipline.png"));
+  Click(origin + kInstrumentsTheme);
+  ASSERT_TRUE(answered("e2e-media-theme.png"));
+  Click(origin + kSearchWords);
+  TypeRussian(QStringLiteral("вода"));
+  ASSERT_TRUE(answered("e2e-media-words.png"));  // "Найти" enabled
+  Key(main, "Return");
+  ASSERT_TRUE(answered("e2e-media-search.png"));
+  // The filter's list: "Видео" three below "Все", "Звук" two further.
+  Click(origin + kMediaFilter);
+  QThread::msleep(500);
+  RunX("xdotool", {"key", "Escape"});
+  RunX("xdotool", {"key", "--delay", "100", "Down", "Down", "Down"});
+  ASSERT_TRUE(answered("e2e-media-video.png"));
+  RunX("xdotool", {"key", "--delay", "100", "Down", "Down"});
+  ASSERT_TRUE(answered("e2e-media-sound.png"));
+
+  // Back on the lessons page: the theme's first lesson, opened by its row's open cell.
+  Click(origin + kLessonsTab);
+  ASSERT_TRUE(ws.WaitForOutput(QStringLiteral("section 0 shown"), 30000)) << ws.Output().toStdString();
+  ASSERT_TRUE(answered("e2e-lessons-again.png"));
+  Click(origin + kRubricatorTab);
+  ASSERT_TRUE(answered("e2e-lessons-again.png"));
+  Click(origin + kGeometryTheme);
+  ASSERT_TRUE(answered("e2e-lessons-again.png"));
+  Click(origin + kFirstLesson);
+  ASSERT_TRUE(answered("e2e-lessons-lesson-row.png"));
+  Click(origin + kOpenCell);
+  const QString player = WaitForWindow(QStringLiteral("Урок «Треугольники»"), 60000, &ws.Process());
+  ASSERT_FALSE(player.isEmpty()) << QStringList(VisibleWindows().keys()).join(", ").toStdString() << ws.Diagnostics();
+  EXPECT_FALSE(OneColour(WaitForPaintedWindow(player, 30000, "e2e-lessons-player.png")));
   EXPECT_EQ(ws.Process().state(), QProcess::Running);
 }
 

@@ -125,14 +125,16 @@ class RubricatorExplorerTest : public TLessonSessionTest {
   }
   QList<TSentRequest>& Sent() { return main_->sent_; }
   // Chooses a theme as the user does: its tree's page shown, a click on the node's text, and a
-  // second one once the node is selected (the first only selects it).
+  // second one once the node is selected (the first only selects it). The clicks go to the
+  // window, which finds the widget under the mouse as the window system's clicks do.
   void ChooseTheme(TZynRCThemeViewer* Tree, QTreeWidgetItem* Node) {
     explorer_->PageControl()->setCurrentWidget(explorer_->RubricatorPage());
     QApplication::processEvents();
     Tree->scrollToItem(Node);
-    const QPoint at = Tree->NodeTextRect(Node).center();
-    if (Tree->currentItem() != Node) QTest::mouseClick(Tree->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseClick(Tree->viewport(), Qt::LeftButton, {}, at);
+    QWidget* top = Tree->window();
+    const QPoint at = Tree->viewport()->mapTo(top, Tree->NodeTextRect(Node).center());
+    if (Tree->currentItem() != Node) QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
   }
 
   std::unique_ptr<TRequestRecordingMain> main_;
