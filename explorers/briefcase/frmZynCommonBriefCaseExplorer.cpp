@@ -1,6 +1,7 @@
 #include "frmZynCommonBriefCaseExplorer.h"
 
 #include "ZynDSExplorerGrid.h"
+#include "ZynExplorerLayout.h"
 #include "dmBriefCaseData.h"
 #include "items/ZynDSRowsData.h"
 #include "search/ZynInfoObjectCodes.h"
@@ -46,37 +47,13 @@ std::uint32_t Bgr(const QColor& Color) {
   return std::uint32_t(Color.red()) | (std::uint32_t(Color.green()) << 8) | (std::uint32_t(Color.blue()) << 16);
 }
 
-void Fill(QWidget* Widget, const QColor& Color) {
-  Widget->setAutoFillBackground(true);
-  QPalette palette = Widget->palette();
-  palette.setColor(QPalette::Window, Color);
-  palette.setColor(QPalette::Base, Color);
-  Widget->setPalette(palette);
-}
-
 QFrame* Panel(QWidget* Parent, const QColor& Color, const char* Name) {
   auto* panel = new QFrame(Parent);
   panel->setObjectName(QString::fromLatin1(Name));
   panel->setFrameShape(QFrame::NoFrame);
-  Fill(panel, Color);
+  FillExplorerPanel(panel, Color);
   return panel;
 }
-
-// Runs Place on every resize of Watched (and once now): the anchored layouts of the pages.
-class TOnResize : public QObject {
- public:
-  TOnResize(QWidget* Watched, std::function<void(QWidget*)> Place) : QObject(Watched), place_(std::move(Place)) {
-    Watched->installEventFilter(this);
-    place_(Watched);
-  }
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() == QEvent::Resize) place_(static_cast<QWidget*>(Watched));
-    return false;
-  }
-
- private:
-  std::function<void(QWidget*)> place_;
-};
 
 // A see-through one-pixel frame in Pen over Rect of its parent.
 QFrame* FrameShape(QWidget* Parent, const QColor& Pen) {
@@ -237,7 +214,7 @@ void TfrmZynCommonBriefCaseExplorer::CreateLeftPages() {
     page->SetControl(panel);
     pnlTreeConteiner->hide();
     QFrame* inner = Panel(panel, FolderTreeColor, "BriefCaseTreePanel");
-    new TOnResize(panel, [inner](QWidget* Panel) { inner->setGeometry(Panel->rect().adjusted(1, 1, -1, -1)); });
+    new TResizeFollower(panel, [inner](QWidget* Panel) { inner->setGeometry(Panel->rect().adjusted(1, 1, -1, -1)); });
     if (tree_) {
       // The tree's scroll bars go with it.
       tree_->setParent(inner);
@@ -273,7 +250,7 @@ void TfrmZynCommonBriefCaseExplorer::CreateRubricatorPages() {
     inner->setObjectName(QStringLiteral("RubricatorPages"));
     page->SetControl(inner);
     inner->Mode = 0;
-    Fill(inner, PageSecond);
+    FillExplorerPanel(inner, PageSecond);
     QFont font = inner->font();
     font.setPointSize(8);
     font.setBold(false);
@@ -416,7 +393,7 @@ void TfrmZynCommonBriefCaseExplorer::CreateLessonThemeTree() {
   lessonTreePanel_ = white;
   SwapPageControl(rubricatorPage_, white);
   pnlRLContentTreeView->setParent(white);
-  new TOnResize(white, [this](QWidget* Panel) {
+  new TResizeFollower(white, [this](QWidget* Panel) {
     pnlRLContentTreeView->setGeometry(Panel->rect().adjusted(10, 10, -10, -10));
   });
   pnlRLContentTreeView->show();
@@ -431,7 +408,7 @@ void TfrmZynCommonBriefCaseExplorer::CreateLessonThemeTree() {
   FillWith(shape, tree);
   shape->layout()->setContentsMargins(1, 1, 1, 1);
   tree->setStyleSheet(QString());
-  Fill(tree, Qt::white);
+  FillExplorerPanel(tree, Qt::white);
   tree->SetImages(&BriefCaseData().ilThemeIcons);
   tree->Mode = 1;
   tree->OnThemeSelect = [this](TZynRCThemeViewer*, QTreeWidgetItem*) { LessonThemeSelected(); };
@@ -444,7 +421,7 @@ void TfrmZynCommonBriefCaseExplorer::CreateMediaThemeTree() {
   mediaTreePanel_ = white;
   SwapPageControl(rubricatorPage_, white);
   pnlRMContentTreeView->setParent(white);
-  new TOnResize(white, [this](QWidget* Panel) {
+  new TResizeFollower(white, [this](QWidget* Panel) {
     pnlRMContentTreeView->setGeometry(Panel->rect().adjusted(10, 10, -10, -10));
   });
   pnlRMContentTreeView->show();
@@ -459,7 +436,7 @@ void TfrmZynCommonBriefCaseExplorer::CreateMediaThemeTree() {
   FillWith(shape, tree);
   shape->layout()->setContentsMargins(1, 1, 1, 1);
   tree->setStyleSheet(QString());
-  Fill(tree, Qt::white);
+  FillExplorerPanel(tree, Qt::white);
   tree->SetImages(&BriefCaseData().ilThemeIcons);
   tree->Mode = 0;
   tree->OnThemeSelect = [this](TZynRCThemeViewer*, QTreeWidgetItem*) { MediaThemeSelected(); };
@@ -503,7 +480,7 @@ void TfrmZynCommonBriefCaseExplorer::CreateLessonListPage() {
   grid->OnRowChanged = [this](TCommonDSRow* Row) { RowSelected(Row); };
   toolbar->SetGrid(grid);
   // The grid may be freed before its panel.
-  new TOnResize(panel, [toolbar, shape, held = QPointer<TZynDSExplorerGrid>(grid), this](QWidget* Panel) {
+  new TResizeFollower(panel, [toolbar, shape, held = QPointer<TZynDSExplorerGrid>(grid), this](QWidget* Panel) {
     const int w = Panel->width(), h = Panel->height();
     lbRLThemeCaption->resize(std::max(0, w - 4), 22);
     toolbar->setGeometry(1, 30, std::max(0, w - 2), 30);
@@ -556,7 +533,7 @@ void TfrmZynCommonBriefCaseExplorer::CreateMediaListPage() {
   (new TZynStripPlacer(white, mediaViewer_,
                        [held = QPointer<TZynDSExplorerGrid>(grid)]() -> QWidget* { return held.data(); }))
       ->Place();
-  new TOnResize(panel, [toolbar, shape, white, this](QWidget* Panel) {
+  new TResizeFollower(panel, [toolbar, shape, white, this](QWidget* Panel) {
     const int w = Panel->width(), h = Panel->height();
     lbRMThemeCaption->resize(std::max(0, w - 4), 22);
     toolbar->setGeometry(1, 30, std::max(0, w - 2), 30);

@@ -2,6 +2,7 @@
 
 #include "ZynDSExplorerGrid.h"
 #include "ZynSearchNavigator.h"
+#include "ZynExplorerLayout.h"
 #include "dmBriefCaseData.h"
 
 #include "TalGradPageControl.h"
@@ -38,30 +39,6 @@ namespace {
 const QColor SearchPanelColor(238, 234, 238);
 const QColor ResultsTabFirst(238, 234, 238);
 const QColor ResultsTabSecond(160, 136, 156);
-
-void FillColor(QWidget* Widget, const QColor& Color) {
-  Widget->setAutoFillBackground(true);
-  QPalette palette = Widget->palette();
-  palette.setColor(QPalette::Window, Color);
-  palette.setColor(QPalette::Base, Color);
-  Widget->setPalette(palette);
-}
-
-// Runs Place on every resize of Watched (and once now).
-class TResizeFollower : public QObject {
- public:
-  TResizeFollower(QWidget* Watched, std::function<void(QWidget*)> Place) : QObject(Watched), place_(std::move(Place)) {
-    Watched->installEventFilter(this);
-    place_(Watched);
-  }
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() == QEvent::Resize) place_(static_cast<QWidget*>(Watched));
-    return false;
-  }
-
- private:
-  std::function<void(QWidget*)> place_;
-};
 
 // Enter in the words runs the search while "Найти" may.
 class TEnterRunsSearch : public QObject {
@@ -115,7 +92,7 @@ void TfrmZynTeacherBreifCaseExplorer::FormCreate() {
   auto* panel = new QFrame(nullptr);
   panel->setObjectName(QStringLiteral("SearchPanel"));
   panel->setFrameShape(QFrame::NoFrame);
-  FillColor(panel, SearchPanelColor);
+  FillExplorerPanel(panel, SearchPanelColor);
   page->SetControl(panel);
 
   // "Контекcт:" as the forms have always spelt it (a Latin "c").
@@ -151,7 +128,7 @@ void TfrmZynTeacherBreifCaseExplorer::AfterConstruction() {
   resultsContainer_ = container;
   container->setObjectName(QStringLiteral("ResultsContainer"));
   container->setFrameShape(QFrame::NoFrame);
-  FillColor(container, SearchPanelColor);
+  FillExplorerPanel(container, SearchPanelColor);
   container->resize(100, 100);
   auto* frame = new QFrame(container);
   resultsFrame_ = frame;
@@ -195,7 +172,7 @@ QFrame* TfrmZynTeacherBreifCaseExplorer::CreateResultsPanel(int Index, const QSt
   resultsPanels_[Index] = panel;
   panel->setObjectName(QStringLiteral("ResultsPanel%1").arg(Index));
   panel->setFrameShape(QFrame::NoFrame);
-  FillColor(panel, Qt::white);
+  FillExplorerPanel(panel, Qt::white);
   new TResizeFollower(resultsContainer_, [this, panel](QWidget* Container) { PlaceResultsPanel(panel, Container); });
   auto* pager = new TZynSearchNavigator(panel);
   pagers_[Index] = pager;
@@ -468,11 +445,11 @@ void TfrmZynTeacherBreifCaseExplorer::CreateSummaryPanels() {
     summaryPanels_[i] = panel;
     panel->setObjectName(QStringLiteral("SummaryPanel%1").arg(i));
     panel->setFrameShape(QFrame::NoFrame);
-    FillColor(panel, Qt::white);
+    FillExplorerPanel(panel, Qt::white);
     panel->resize(400, 36 + 35 * 4);
     auto* header = new QFrame(panel);
     header->setFrameShape(QFrame::NoFrame);
-    FillColor(header, QColor(235, 235, 235));
+    FillExplorerPanel(header, QColor(235, 235, 235));
     auto* title = new QLabel(titles[i], header);
     QFont font = title->font();
     font.setPointSize(8);
